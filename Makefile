@@ -1,0 +1,21 @@
+# Thin driver over CMake: `make run` builds and starts the program,
+# `make test` builds everything and runs every test.
+BUILD ?= build
+CMAKE_FLAGS ?=
+
+.PHONY: all build run test clean
+
+all: build
+
+build:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j
+
+run: build
+	./$(BUILD)/opfilas
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j 2
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,80 @@
+#include "matrix/gauss.h"
+
+#include <cstdio>
+#include <limits>
+
+int posNoNulo(Matr A, int col, int desde, int hasta)
+{
+    for (int r = desde; r <= hasta; ++r)
+        if (A[r][col].num != 0)
+            return r;
+    return -1;
+}
+
+int pivoteo(int i, int j, Matr A, int m, int n)
+{
+    if (i < 0 || i >= m) {
+        std::printf("\nERROR en pivoteo: i = %d inadecuado; ", i);
+        std::printf("  m = %d\n\n", m);
+        return 0;
+    }
+    if (j < 0 || j >= n) {
+        std::printf("\nERROR en pivoteo: j = %d inadecuado; ", j);
+        std::printf("  n = %d\n\n", n);
+        return 0;
+    }
+    const rac p = A[i][j];
+    if (p.num == 0) {
+        std::printf("\nERROR en pivoteo: pivote nulo.\n\n");
+        return 0;
+    }
+    // Scale the pivot row, then clear the pivot column in every other row.
+    alfaX(inverso(p), A[i], n);
+    for (int r = 0; r < m; ++r)
+        if (r != i)
+            XMasAlfaY(A[r], menos(A[r][j]), A[i], n);
+    return 1;
+}
+
+void erf(Matr A, int m, int n)
+{
+    int i = 0;
+    for (int j = 0; i < m && j < n; ++j) {
+        if (A[i][j].num == 0) {
+            const int r = posNoNulo(A, j, i + 1, m - 1);
+            if (r == -1)
+                continue;
+            interXY(A[i], A[r], n);
+        }
+        pivoteo(i, j, A, m, n);
+        ++i;
+    }
+}
+
+int inversa(Matr A, int a)
+{
+    if (a == 0)
+        return 1;
+    // An order whose double overflows has no storage anyway.
+    Matr B = a <= std::numeric_limits<int>::max() / 2 ? creaMatr(a, 2 * a) : nullptr;
+    if (B == nullptr)
+        faltaMemoria();
+
+    // [A | I]
+    for (int i = 0; i < a; ++i) {
+        for (int j = 0; j < a; ++j) {
+            B[i][j] = A[i][j];
+            B[i][a + j] = {0, 1};
+        }
+        B[i][a + i] = {1, 1};
+    }
+    erf(B, a, 2 * a);
+
+    // A singular left block leaves its last row zero.
+    if (B[a - 1][a - 1].num == 0)
+        return 0;
+    for (int i = 0; i < a; ++i)
+        for (int j = 0; j < a; ++j)
+            A[i][j] = B[i][a + j];
+    return 1;
+}

@@ -1,0 +1,77 @@
+#include "matrix/matr.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+// An overcommitting allocator would hand out more than the machine has and
+// the run would die while the rows are made; refuse such a size up front.
+bool cabeEnMemoria(int filas, int cols)
+{
+    const long paginas = sysconf(_SC_PHYS_PAGES);
+    const long tamPagina = sysconf(_SC_PAGESIZE);
+    if (paginas <= 0 || tamPagina <= 0)
+        return true;
+    const std::uint64_t fisica = static_cast<std::uint64_t>(paginas) * static_cast<std::uint64_t>(tamPagina);
+    const std::uint64_t porFila = 8 + 8 * static_cast<std::uint64_t>(cols) + 16;
+    return filas == 0 || porFila <= fisica / static_cast<std::uint64_t>(filas);
+}
+
+// malloc(0) may give nullptr, which would read as "no matrix".
+void* reserva(std::size_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
+
+} // namespace
+
+Matr creaMatr(int filas, int cols)
+{
+    if (filas < 0 || cols < 0 || !cabeEnMemoria(filas, cols))
+        return nullptr;
+    Matr A = static_cast<Matr>(reserva(static_cast<std::size_t>(filas) * sizeof(rac*)));
+    if (A == nullptr)
+        return nullptr;
+    for (int i = 0; i < filas; ++i) {
+        A[i] = static_cast<rac*>(reserva(static_cast<std::size_t>(cols) * sizeof(rac)));
+        if (A[i] == nullptr)
+            return nullptr;
+    }
+    return A;
+}
+
+void A_iglB(Matr A, Matr B, int m, int n)
+{
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < n; ++j)
+            A[i][j] = B[i][j];
+}
+
+void interXY(rac* X, rac* Y, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        const rac t = X[k];
+        X[k] = Y[k];
+        Y[k] = t;
+    }
+}
+
+void alfaX(rac alfa, rac* X, int n)
+{
+    for (int k = 0; k < n; ++k)
+        X[k] = prodRac(alfa, X[k]);
+}
+
+void XMasAlfaY(rac* X, rac alfa, rac* Y, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        const rac t = prodRac(alfa, Y[k]);
+        X[k] = sumaRac(X[k], t);
+    }
+}
+
+void faltaMemoria()
+{
+    std::printf("\n MEMORIA INSUFICIENTE.\n\n");
+    std::exit(1);
+}

@@ -1,0 +1,93 @@
+#include "rational/entero.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+int ENT_MAX = 0;
+
+namespace {
+
+using Lim = std::numeric_limits<int>;
+
+// True when truncating x toward zero gives a value of int; tested before any
+// conversion so that no out-of-range double is ever converted.
+bool truncadoCabe(double x)
+{
+    const double bajo = static_cast<double>(Lim::min()) - 1.0;
+    const double alto = -static_cast<double>(Lim::min());
+    return x > bajo && x < alto;
+}
+
+} // namespace
+
+int entMax1(int inicio)
+{
+    int v = inicio;
+    // The successor is tested against the type's top before it is formed.
+    while (v < Lim::max() && v + 1 > 0)
+        ++v;
+    return v;
+}
+
+int entMax()
+{
+    const int exponente = 8 * static_cast<int>(sizeof(int)) - 1;
+    double x = std::pow(2.0, exponente) - 2.0;
+    double t = x - 2.0;
+    while (truncadoCabe(t) && static_cast<int>(t) > 0) {
+        x = x + x;
+        t = x - 5.0;
+    }
+    const double mitad = x / 2.0;
+    const int inicio = truncadoCabe(mitad) ? static_cast<int>(mitad) : 0;
+    return entMax1(inicio);
+}
+
+int prodEnt(int a, int b, int& ok)
+{
+    ok = 1;
+    const std::int64_t producto = static_cast<std::int64_t>(a) * b;
+    const std::int64_t magnitud = producto < 0 ? -producto : producto;
+    if (magnitud > ENT_MAX) {
+        std::printf("\nEntero MUY GRANDE: %d * %d\n", a, b);
+        std::printf("Entero maximo permitido : %d\n", ENT_MAX);
+        ok = 0;
+        return 0;
+    }
+    return static_cast<int>(producto);
+}
+
+int mcd(int a, int b)
+{
+    if (a <= 0 || b <= 0) {
+        std::printf(" ERROR: m.c.d. de numeros no positivos: %d %d.\n", a, b);
+        return 1;
+    }
+    if (a < b) {
+        const int t = a;
+        a = b;
+        b = t;
+    }
+    int r;
+    do {
+        r = a % b;
+        a = b;
+        b = r;
+    } while (r != 0);
+    return a;
+}
+
+int mcm(int a, int b, int& ok)
+{
+    if (a <= 0 || b <= 0) {
+        std::printf(" ERROR: m.c.m. de numeros no positivos.\n");
+        return 1;
+    }
+    const int g = mcd(a, b);
+    const int resultado = prodEnt(a / g, b, ok);
+    if (!ok)
+        std::printf(" en calculo de mcm ( %d, %d)\n", a, b);
+    return resultado;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "matrix/matr.h"
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// What a piece of code printed, and how its process ended.
+struct Resultado {
+    std::string salida;
+    int estado;
+};
+
+// Runs f in a child process with standard output captured; a normal return
+// from f counts as status 0. For the paths that end the process.
+Resultado enHijo(const std::function<void()>& f);
+
+// Runs f here and returns what it printed on standard output.
+std::string capturaSalida(const std::function<void()>& f);
+
+// Seed for randomized tests: OPFILAS_SEMILLA when set, else a fixed one.
+std::uint32_t semillaPrueba();
+
+using Filas = std::vector<std::vector<rac>>;
+Matr matrizDe(const Filas& filas, int cols);
+Filas filasDe(Matr A, int m, int n);
+
+bool operator==(const rac& a, const rac& b);
+std::string texto(const rac& r);
+void PrintTo(const rac& r, std::ostream* os);
