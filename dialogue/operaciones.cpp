@@ -1,0 +1,166 @@
+#include "dialogue/operaciones.h"
+
+#include "display/pantalla.h"
+#include "input/lineas.h"
+#include "input/texto.h"
+#include "matrix/gauss.h"
+
+#include <cstdio>
+
+namespace {
+
+const int LIMITE_MENU = 10;     // 9 characters and the terminator
+const int LIMITE_RESPUESTA = 30; // 29 characters and the terminator
+
+const char PREGUNTA_I_LARGA[] = " i               = ";
+const char PREGUNTA_J_LARGA[] = " j               = ";
+const char PREGUNTA_I_CORTA[] = " i  = ";
+const char PREGUNTA_J_CORTA[] = " j  = ";
+const char PREGUNTA_C[] = " c (un racional) = ";
+
+// Messages, printed as lines (each then gets one newline more).
+const char I_ERRONEO[] = "\n i  ERRONEO.\n";
+const char J_ERRONEO[] = "\n j  ERRONEO.\n";
+const char C_ERRONEO[] = "\n c  ERRONEO.\n";
+const char FILAS_IGUALES[] = " i y j deben ser diferentes.\n";
+
+// A row number from 1 to m, asked until valid; the row index it designates.
+int leeFila(const char* pregunta, const char* erroneo, int m)
+{
+    char linea[LIMITE_RESPUESTA];
+    while (true) {
+        std::printf("%s", pregunta);
+        leeRespuesta(linea, LIMITE_RESPUESTA);
+        int ok;
+        const int fila = cad_ent(linea, ok);
+        if (ok == 1 && 1 <= fila && fila <= m)
+            return fila - 1;
+        std::printf("%s\n", erroneo);
+    }
+}
+
+// A rational other than zero, asked until valid.
+rac leeConstante()
+{
+    char linea[LIMITE_RESPUESTA];
+    while (true) {
+        std::printf("%s", PREGUNTA_C);
+        leeRespuesta(linea, LIMITE_RESPUESTA);
+        int ok;
+        const rac c = cad_rac(linea, ok);
+        if (ok == 1 && c.num != 0)
+            return c;
+        std::printf("%s\n", C_ERRONEO);
+    }
+}
+
+void multiplicaFila(Matr A, int m, int n)
+{
+    std::printf("\n Fila_i' = c * Fila_i ,  con  c  no nulo.\n\n");
+    const int i = leeFila(PREGUNTA_I_LARGA, I_ERRONEO, m);
+    const rac c = leeConstante();
+    alfaX(c, A[i], n);
+}
+
+void sumaMultiplo(Matr A, int m, int n)
+{
+    std::printf("\n Fila_i' = Fila_i + c * Fila_j.\n\n");
+    while (true) {
+        const int i = leeFila(PREGUNTA_I_LARGA, I_ERRONEO, m);
+        const rac c = leeConstante();
+        const int j = leeFila(PREGUNTA_J_LARGA, J_ERRONEO, m);
+        if (i != j) {
+            XMasAlfaY(A[i], c, A[j], n);
+            return;
+        }
+        std::printf("%s\n", FILAS_IGUALES);
+    }
+}
+
+void intercambiaFilas(Matr A, int m, int n)
+{
+    std::printf("\n Fila_i  <-->  Fila_j.\n\n");
+    while (true) {
+        const int i = leeFila(PREGUNTA_I_CORTA, I_ERRONEO, m);
+        const int j = leeFila(PREGUNTA_J_CORTA, J_ERRONEO, m);
+        if (i != j) {
+            interXY(A[i], A[j], n);
+            return;
+        }
+        std::printf("%s\n", FILAS_IGUALES);
+    }
+}
+
+} // namespace
+
+int menu1()
+{
+    char linea[LIMITE_MENU];
+    while (true) {
+        std::printf("\n");
+        std::printf("    -1 : deshacer operacion anterior.\n");
+        std::printf("     0 : salir.\n");
+        std::printf("     1 : multiplicar una fila por una constante no nula.\n");
+        std::printf("     2 : sumar a una fila un multiplo de otra.\n");
+        std::printf("     3 : intercambiar dos filas.\n");
+        std::printf("%45s    -1, 0, ..., 3  ?  ", "");
+        leeRespuesta(linea, LIMITE_MENU);
+        int ok;
+        const int codigo = cad_ent(linea, ok);
+        if (ok == 1 && ((-1 <= codigo && codigo <= 3) || codigo == 100 || codigo == 200))
+            return codigo;
+    }
+}
+
+void todo(Matr A, int m, int n, Matr B)
+{
+    A_iglB(B, A, m, n);
+    while (true) {
+        const int codigo = menu1();
+        switch (codigo) {
+        case -1:
+            A_iglB(A, B, m, n);
+            break;
+        case 0:
+            return;
+        case 1:
+            A_iglB(B, A, m, n);
+            multiplicaFila(A, m, n);
+            break;
+        case 2:
+        case 3:
+            // With one row no pair of different rows exists.
+            if (m == 1) {
+                std::printf("\n La matriz tiene una sola fila.\n\n");
+                break;
+            }
+            A_iglB(B, A, m, n);
+            if (codigo == 2)
+                sumaMultiplo(A, m, n);
+            else
+                intercambiaFilas(A, m, n);
+            break;
+        case 100:
+            erf(A, m, n);
+            std::printf("\n Matriz escalonada reducida.\n\n");
+            escrMatr(A, m, n);
+            std::printf("\n");
+            return;
+        case 200:
+            if (m != n) {
+                std::printf("\n La matriz no es cuadrada.\n\n");
+                break;
+            }
+            if (inversa(A, n) == 1) {
+                std::printf("\n Inversa.\n\n");
+                escrMatr(A, m, n);
+                std::printf("\n");
+            } else {
+                std::printf("\n Matriz no invertible.\n\n");
+            }
+            return;
+        }
+        std::printf("\n");
+        escrMatr(A, m, n);
+    }
+}

@@ -1,0 +1,64 @@
+#include "display/pantalla.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+const int SEPARACION = 2;
+}
+
+int maxi(int a, int b) { return a < b ? b : a; }
+
+int numColEnt(int a)
+{
+    if (a == 0)
+        return 1;
+    std::int64_t magnitud = a < 0 ? -static_cast<std::int64_t>(a) : a;
+    int cifras = a < 0 ? 1 : 0;
+    for (; magnitud > 0; magnitud /= 10)
+        ++cifras;
+    return cifras;
+}
+
+int numColRac(rac r)
+{
+    if (r.num == 0)
+        return 1;
+    if (r.den == 1)
+        return numColEnt(r.num);
+    return numColEnt(r.num) + numColEnt(r.den) + 1;
+}
+
+void maxColCol(Matr A, int m, int n, int* anchos)
+{
+    for (int j = 0; j < n; ++j) {
+        int ancho = -1;
+        for (int i = 0; i < m; ++i)
+            ancho = maxi(ancho, numColRac(A[i][j]));
+        anchos[j] = ancho;
+    }
+}
+
+void escrRacN(rac& r, int ancho)
+{
+    for (int k = numColRac(r); k < ancho; ++k)
+        std::putchar(' ');
+    escrRac(r);
+}
+
+int escrMatr(Matr A, int m, int n)
+{
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < n; ++j)
+            revRac(A[i][j]);
+
+    std::vector<int> anchos(static_cast<std::size_t>(n));
+    maxColCol(A, m, n, anchos.data());
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < n; ++j)
+            escrRacN(A[i][j], anchos[static_cast<std::size_t>(j)] + SEPARACION);
+        std::putchar('\n');
+    }
+    return 1;
+}

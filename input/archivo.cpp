@@ -1,0 +1,71 @@
+#include "input/archivo.h"
+
+#include "input/texto.h"
+
+namespace {
+
+const char separadores[] = {'\xff', '\n', ' ', ',', '\0'};
+
+// getc's end of file, converted to a byte, is the byte 255, as in the set.
+bool esSeparador(int c) { return posCharCad(static_cast<char>(c), separadores) >= 0; }
+
+bool esFin(int c) { return c == EOF || c == 255; }
+
+} // namespace
+
+void escrAviso()
+{
+    std::printf("\n\n");
+    std::printf("El archivo de datos debe tener las siguiente forma:\n\n");
+    std::printf("m  n\na11 a12 ... a1n\na21 a22 ... a2n\n ...\nam1 am2 ... amn\n");
+    std::printf("\nPor ejemplo:\n\n2  3\n1.1    2.3  3\n4.5 6 7.11\n\n");
+}
+
+int subcd1_deArch(std::FILE* archivo, char* token, int N)
+{
+    if (N < 1) {
+        std::printf("ERROR: subcd1_deArch: N < 1.\n");
+        return -2;
+    }
+    token[0] = '\0';
+
+    int c;
+    do {
+        c = std::getc(archivo);
+        if (esFin(c))
+            return 0;
+    } while (esSeparador(c));
+
+    // The count stops at N + 1: past that only "too long" matters.
+    int cuenta = 0;
+    while (!esSeparador(c)) {
+        if (cuenta < N)
+            token[cuenta] = static_cast<char>(c);
+        if (cuenta <= N)
+            ++cuenta;
+        c = std::getc(archivo);
+    }
+    if (cuenta > N) {
+        token[N] = '\0';
+        return -1;
+    }
+    token[cuenta] = '\0';
+    return 1;
+}
+
+int lectMatr(std::FILE* archivo, Matr A, int m, int n)
+{
+    char token[31];
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < n; ++j) {
+            subcd1_deArch(archivo, token, 30);
+            int ok;
+            A[i][j] = cad_rac(token, ok);
+            if (ok != 1) {
+                std::printf("ERROR: la cadena  %s  NO es un racional.\n\n", token);
+                return 0;
+            }
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,28 @@
+#include "input/lineas.h"
+
+#include <cstdlib>
+
+namespace {
+std::FILE* fuente = nullptr;
+}
+
+void fijaEntrada(std::FILE* entrada) { fuente = entrada; }
+
+int leeLinea(char* linea, int limite)
+{
+    std::fflush(stdout);
+    linea[0] = '\0';
+    if (std::fgets(linea, limite, fuente != nullptr ? fuente : stdin) == nullptr) {
+        linea[0] = '\0';
+        return 0;
+    }
+    return 1;
+}
+
+void leeRespuesta(char* linea, int limite)
+{
+    if (!leeLinea(linea, limite)) {
+        std::printf("\n Fin de la entrada.\n");
+        std::exit(1);
+    }
+}

@@ -1,0 +1,77 @@
+#include "input/teclado.h"
+
+#include "input/lineas.h"
+#include "input/texto.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const int LIMITE_RESPUESTA = 31; // 30 characters and the terminator
+
+void campana() { std::printf("\a"); }
+
+} // namespace
+
+int lectEnt(const char* etiqueta, int lo, int hi)
+{
+    char linea[LIMITE_RESPUESTA];
+    while (true) {
+        std::printf("\n");
+        std::printf(" %s  =  ", etiqueta);
+        leeRespuesta(linea, LIMITE_RESPUESTA);
+        int ok;
+        const int valor = cad_ent(linea, ok);
+        if (ok == 1 && lo <= valor && valor <= hi)
+            return valor;
+        campana();
+    }
+}
+
+int lect_1_0(const char* etiqueta1, const char* etiqueta0)
+{
+    char linea[LIMITE_RESPUESTA];
+    while (true) {
+        std::printf("\n\n");
+        std::printf(" 1 :  %s\n\n", etiqueta1);
+        std::printf(" 0 :  %s\n\n", etiqueta0);
+        std::printf("%50s 1/0  1 ?  ", "");
+        leeRespuesta(linea, LIMITE_RESPUESTA);
+        quitaCL_E(linea);
+        if (linea[0] == '\0')
+            return 1;
+        if (std::strlen(linea) == 1) {
+            int ok;
+            const int valor = cad_ent(linea, ok);
+            if (ok == 1 && (valor == 0 || valor == 1))
+                return valor;
+        }
+        campana();
+    }
+}
+
+int lectMatr(Matr A, int m, int n)
+{
+    char linea[LIMITE_RESPUESTA];
+    for (int i = 1; i <= m; ++i) {
+        std::printf("\n\n");
+        std::printf("FILA %d :", i);
+        std::printf("\n\n");
+        for (int j = 1; j <= n; ++j) {
+            while (true) {
+                std::printf("elemento[%d][%d] = ", i, j);
+                leeRespuesta(linea, LIMITE_RESPUESTA);
+                int ok;
+                const rac valor = cad_rac(linea, ok);
+                if (ok == 1) {
+                    A[i - 1][j - 1] = valor;
+                    break;
+                }
+                campana();
+                std::printf("\n\n");
+            }
+        }
+    }
+    return 1;
+}
