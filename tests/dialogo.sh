@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs the program on one whole-run case: what is typed (tecleado), the
+# expected standard output (esperado) and exit status (estado), and any data
+# files beside them, copied into a fresh directory where the program runs.
+set -u
+programa=$1
+caso=$2
+
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+for f in "$caso"/*; do
+    case $(basename "$f") in
+        tecleado | esperado | estado) ;;
+        *) cp "$f" "$dir/" ;;
+    esac
+done
+
+cd "$dir" || exit 2
+timeout 10 "$programa" <"$caso/tecleado" >salida
+estado=$?
+esperado=$(cat "$caso/estado")
+
+fallo=0
+if ! cmp -s salida "$caso/esperado"; then
+    echo "standard output differs (cat -A; < expected, > actual):"
+    diff <(cat -A "$caso/esperado") <(cat -A salida)
+    fallo=1
+fi
+if [ "$estado" != "$esperado" ]; then
+    echo "exit status $estado, expected $esperado"
+    fallo=1
+fi
+exit $fallo
