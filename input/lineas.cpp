@@ -1,6 +1,6 @@
 #include "input/lineas.h"
 
-#include <cstdlib>
+#include "rational/proceso.h"
 
 namespace {
 std::FILE* fuente = nullptr;
@@ -23,6 +23,6 @@ void leeRespuesta(char* linea, int limite)
 {
     if (!leeLinea(linea, limite)) {
         std::printf("\n Fin de la entrada.\n");
-        std::exit(1);
+        terminaProceso(1);
     }
 }

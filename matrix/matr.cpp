@@ -1,8 +1,9 @@
 #include "matrix/matr.h"
 
+#include "rational/proceso.h"
+
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -20,20 +21,17 @@ bool cabeEnMemoria(int filas, int cols)
     return filas == 0 || porFila <= fisica / static_cast<std::uint64_t>(filas);
 }
 
-// malloc(0) may give nullptr, which would read as "no matrix".
-void* reserva(std::size_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
-
 } // namespace
 
 Matr creaMatr(int filas, int cols)
 {
     if (filas < 0 || cols < 0 || !cabeEnMemoria(filas, cols))
         return nullptr;
-    Matr A = static_cast<Matr>(reserva(static_cast<std::size_t>(filas) * sizeof(rac*)));
+    Matr A = static_cast<Matr>(reservaMemoria(static_cast<std::size_t>(filas) * sizeof(rac*)));
     if (A == nullptr)
         return nullptr;
     for (int i = 0; i < filas; ++i) {
-        A[i] = static_cast<rac*>(reserva(static_cast<std::size_t>(cols) * sizeof(rac)));
+        A[i] = static_cast<rac*>(reservaMemoria(static_cast<std::size_t>(cols) * sizeof(rac)));
         if (A[i] == nullptr)
             return nullptr;
     }
@@ -73,5 +71,5 @@ void XMasAlfaY(rac* X, rac alfa, rac* Y, int n)
 void faltaMemoria()
 {
     std::printf("\n MEMORIA INSUFICIENTE.\n\n");
-    std::exit(1);
+    terminaProceso(1);
 }

@@ -1,9 +1,9 @@
 #include "rational/entero.h"
 #include "rational/rac.h"
+#include "rational/proceso.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace {
     std::printf("%s", operador);
     escrRac(b);
     std::printf("\n\n");
-    std::exit(1);
+    terminaProceso(1);
 }
 
 int magnitud(int v) { return v < 0 ? -v : v; }

@@ -1,0 +1,100 @@
+#include "dialogue/sesion.h"
+
+#include "dialogue/dimension.h"
+#include "dialogue/operaciones.h"
+#include "display/pantalla.h"
+#include "input/archivo.h"
+#include "input/lineas.h"
+#include "input/teclado.h"
+#include "input/texto.h"
+#include "rational/entero.h"
+
+#include <cstdio>
+
+namespace {
+
+const int LIMITE_NOMBRE = 40; // 39 characters and the terminator
+
+void creaLasDos(int m, int n, Matr& trabajo, Matr& respaldo)
+{
+    trabajo = creaMatr(m, n);
+    if (trabajo == nullptr)
+        faltaMemoria();
+    respaldo = creaMatr(m, n);
+    if (respaldo == nullptr)
+        faltaMemoria();
+}
+
+void muestraYOpera(Matr trabajo, int m, int n, Matr respaldo)
+{
+    std::printf("\n");
+    escrMatr(trabajo, m, n);
+    todo(trabajo, m, n, respaldo);
+}
+
+int desdeArchivo(const char* nombre)
+{
+    std::FILE* archivo = std::fopen(nombre, "r");
+    if (archivo == nullptr) {
+        std::printf("\nArchivo  %s  inexistente.\n\n", nombre);
+        return 1;
+    }
+    char token[31];
+    subcd1_deArch(archivo, token, 30);
+    const int m = dimensionDeTexto(token);
+    subcd1_deArch(archivo, token, 30);
+    const int n = dimensionDeTexto(token);
+    std::printf(" m = %d    n = %d\n", m, n);
+    if (m < 1 || n < 1) {
+        std::printf("\n ERROR: m y n deben ser enteros positivos.\n\n");
+        return 1;
+    }
+
+    Matr trabajo, respaldo;
+    creaLasDos(m, n, trabajo, respaldo);
+    const int leida = lectMatr(archivo, trabajo, m, n);
+    std::fclose(archivo);
+    if (!leida)
+        return 1;
+    muestraYOpera(trabajo, m, n, respaldo);
+    return 0;
+}
+
+int desdeTeclado()
+{
+    const int m = lectEnt(" numero de filas    = m", 0, 20);
+    if (m == 0)
+        return 1;
+    const int n = lectEnt(" numero de columnas = n", 0, 20);
+    if (n == 0)
+        return 1;
+    std::printf(" m = %d    n = %d\n", m, n);
+
+    Matr trabajo, respaldo;
+    creaLasDos(m, n, trabajo, respaldo);
+    lectMatr(trabajo, m, n);
+    muestraYOpera(trabajo, m, n, respaldo);
+    return 0;
+}
+
+} // namespace
+
+int sesion()
+{
+    // Every parse and every product is tested against the limit: set it first.
+    ENT_MAX = entMax() - 1;
+
+    std::printf("\n\n");
+    std::printf("OPERACIONES ELEMENTALES CON MATRICES CUYOS ");
+    std::printf("ELEMENTOS (ENTRADAS) SON ENTEROS O RACIONALES");
+    std::printf("\n\n");
+
+    char nombre[LIMITE_NOMBRE] = "";
+    if (lect_1_0("Lectura de datos por teclado.", "Lectura de datos en un archivo.") == 0) {
+        escrAviso();
+        std::printf("\n\n Nombre del archivo de datos : ");
+        leeLinea(nombre, LIMITE_NOMBRE); // no name at the end of input: the keyboard follows
+        quitaCL_E(nombre);
+    }
+    return nombre[0] == '\0' ? desdeTeclado() : desdeArchivo(nombre);
+}
