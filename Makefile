@@ -3,7 +3,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test clean
+.PHONY: all build run test test-san fuzz clean
 
 all: build
 
@@ -19,3 +19,7 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-san:
+	$(MAKE) test BUILD=build-san CMAKE_FLAGS=-DOPFILAS_SANITIZE=ON

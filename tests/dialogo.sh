@@ -2,9 +2,11 @@
 # Runs the program on one whole-run case: what is typed (tecleado), the
 # expected standard output (esperado) and exit status (estado), and any data
 # files beside them, copied into a fresh directory where the program runs.
+# Usage: dialogo.sh CASE PROGRAM [ARGS...]; the program never writes to
+# standard error, so anything there (a sanitizer or valgrind report) fails.
 set -u
-programa=$1
-caso=$2
+caso=$1
+shift
 
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -16,7 +18,7 @@ for f in "$caso"/*; do
 done
 
 cd "$dir" || exit 2
-timeout 10 "$programa" <"$caso/tecleado" >salida
+timeout 60 "$@" <"$caso/tecleado" >salida 2>errores
 estado=$?
 esperado=$(cat "$caso/estado")
 
@@ -28,6 +30,11 @@ if ! cmp -s salida "$caso/esperado"; then
 fi
 if [ "$estado" != "$esperado" ]; then
     echo "exit status $estado, expected $esperado"
+    fallo=1
+fi
+if [ -s errores ]; then
+    echo "standard error is not empty:"
+    cat errores
     fallo=1
 fi
 exit $fallo
