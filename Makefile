@@ -23,3 +23,10 @@ clean:
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-san:
 	$(MAKE) test BUILD=build-san CMAKE_FLAGS=-DOPFILAS_SANITIZE=ON
+
+# A short run of each fuzz target (clang's libFuzzer); FUZZ_SEGUNDOS per target.
+FUZZ_SEGUNDOS ?= 30
+fuzz:
+	cmake -S . -B build-fuzz -DOPFILAS_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+	cmake --build build-fuzz -j
+	fuzz/corre.sh $(CURDIR)/build-fuzz/fuzz $(FUZZ_SEGUNDOS)

@@ -1,0 +1,51 @@
+// Arbitrary bytes as the data file of a run: read, printed, then inverted
+// (square) or reduced (otherwise).
+#include "arnes.h"
+
+#include "dialogue/dimension.h"
+#include "input/archivo.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The dimensions the run will read, by the program's own token reader.
+bool dimensionesPequenas(const std::string& bytes)
+{
+    std::FILE* f = std::tmpfile();
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::rewind(f);
+    char token[31];
+    subcd1_deArch(f, token, 30);
+    const long m = dimensionDeTexto(token);
+    subcd1_deArch(f, token, 30);
+    const long n = dimensionDeTexto(token);
+    std::fclose(f);
+    // Large matrices are the whole-run tests' business: here they would only
+    // spend the fuzzer's memory.
+    return m <= 40 && n <= 40;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    preparaArnes();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* datos, std::size_t tam)
+{
+    const std::string bytes(reinterpret_cast<const char*>(datos), tam);
+    if (!dimensionesPequenas(bytes))
+        return -1; // not kept in the corpus
+    std::FILE* f = std::fopen("datos", "wb");
+    if (f == nullptr)
+        std::abort();
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    ejecutaSesion("0\ndatos\n200\n100\n");
+    return 0;
+}

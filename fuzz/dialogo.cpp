@@ -1,0 +1,23 @@
+// The whole dialogue on arbitrary standard input. A data file named "m" lies
+// in the working folder, so the input can take the data-file path too.
+#include "arnes.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    preparaArnes();
+    std::FILE* datos = std::fopen("m", "w");
+    if (datos == nullptr)
+        std::abort();
+    std::fputs("3 3\n1/2 2 3\n-4, 5/3, 6\n7 8 10\n", datos);
+    std::fclose(datos);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* datos, std::size_t tam)
+{
+    ejecutaSesion(std::string(reinterpret_cast<const char*>(datos), tam));
+    return 0;
+}
