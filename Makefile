@@ -3,7 +3,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test test-san fuzz clean
+.PHONY: all build run test test-san fuzz package clean
 
 all: build
 
@@ -30,3 +30,8 @@ fuzz:
 	cmake -S . -B build-fuzz -DOPFILAS_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j
 	fuzz/corre.sh $(CURDIR)/build-fuzz/fuzz $(FUZZ_SEGUNDOS)
+
+# The Debian package, opfilas_<version>_<arch>.deb, left in the current folder.
+package: build
+	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(CURDIR)/$(BUILD)/paquete
+	cp $(BUILD)/paquete/opfilas_*.deb .

@@ -1,0 +1,37 @@
+# What `cmake --install` and the Debian package carry: the program, its
+# manual page (compressed, as Debian wants it), the README and the examples.
+include(GNUInstallDirs)
+
+set(manual_gz ${PROJECT_BINARY_DIR}/opfilas.1.gz)
+add_custom_command(
+  OUTPUT ${manual_gz}
+  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/doc/opfilas.1 > ${manual_gz}
+  DEPENDS ${PROJECT_SOURCE_DIR}/doc/opfilas.1
+  VERBATIM)
+add_custom_target(manual ALL DEPENDS ${manual_gz})
+
+install(FILES ${manual_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME opfilas)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_CONTACT "Equipo de opfilas <opfilas@example.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Equipo de opfilas <opfilas@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "operaciones elementales de fila con matrices de racionales")
+set(CPACK_PACKAGE_DESCRIPTION
+    "opfilas es un programa de consola, en castellano, para practicar las
+operaciones elementales de fila sobre una matriz de enteros y fracciones:
+multiplicar una fila por una constante, sumar a una fila un multiplo de
+otra, intercambiar dos filas y deshacer el ultimo paso; tambien da la forma
+escalonada reducida y la inversa. La aritmetica es exacta y todo
+desbordamiento se detecta y se informa. Las sesiones se pueden reproducir
+desde un archivo de respuestas, lo que sirve para corregir ejercicios.")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Replays the example exercise exactly as the README tells teachers to.
+set -u
+programa=$1
+ejercicio=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cp "$ejercicio"/* "$dir/"
+cd "$dir" || exit 2
+"$programa" <respuestas.txt >salida.txt
+estado=$?
+[ "$estado" = 0 ] || { echo "exit status $estado, expected 0"; exit 1; }
+if ! cmp -s salida.txt esperado.txt; then
+    echo "the transcript differs from esperado.txt (cat -A; < expected, > actual):"
+    diff <(cat -A esperado.txt) <(cat -A salida.txt)
+    exit 1
+fi
+echo "the exercise replays as documented"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree, unpacks it, checks where its
+# files are and its control fields, and runs the unpacked program on a whole
+# session that uses the unpacked example data file.
+set -u
+construccion=$1
+version=$2
+caso=$3
+for orden in dpkg-deb cpack; do
+    if ! command -v $orden >/dev/null 2>&1; then
+        echo "$orden is not installed: package test skipped"
+        exit 77
+    fi
+done
+
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cpack -G DEB --config "$construccion/CPackConfig.cmake" -B "$dir/cpack" >"$dir/cpack.log" 2>&1 ||
+    { cat "$dir/cpack.log"; exit 1; }
+paquete=$(ls "$dir"/cpack/opfilas_"$version"_*.deb 2>/dev/null | head -n 1)
+[ -n "$paquete" ] || { echo "no opfilas_${version}_<arch>.deb was built"; ls "$dir/cpack"; exit 1; }
+
+fallo=0
+falla() { echo "$1"; fallo=1; }
+
+dpkg-deb -x "$paquete" "$dir/raiz"
+raiz=$dir/raiz
+[ -x "$raiz/usr/bin/opfilas" ] || falla "usr/bin/opfilas missing or not executable"
+gzip -t "$raiz/usr/share/man/man1/opfilas.1.gz" 2>/dev/null || falla "compressed manual page missing"
+for f in README.md examples/ejemplo.txt examples/invertible-3x3.txt examples/singular-3x3.txt \
+         examples/windows.txt examples/ejercicio/respuestas.txt examples/ejercicio/esperado.txt; do
+    [ -f "$raiz/usr/share/doc/opfilas/$f" ] || falla "usr/share/doc/opfilas/$f missing"
+done
+
+campo() { dpkg-deb -f "$paquete" "$1"; }
+[ "$(campo Package)" = opfilas ] || falla "Package: $(campo Package)"
+[ "$(campo Version)" = "$version" ] || falla "Version: $(campo Version)"
+[ "$(campo Section)" = math ] || falla "Section: $(campo Section)"
+[ -n "$(campo Maintainer)" ] || falla "no Maintainer"
+campo Depends | grep -q 'libc6' || falla "Depends not computed: $(campo Depends)"
+[ "$(campo Description | wc -l)" -gt 2 ] || falla "no long description"
+
+# The scripted session, with the data file taken from the package.
+mkdir "$dir/sesion"
+cp "$caso/tecleado" "$caso/esperado" "$caso/estado" "$dir/sesion/"
+cp "$raiz/usr/share/doc/opfilas/examples/ejemplo.txt" "$dir/sesion/"
+"$(dirname "$0")/dialogo.sh" "$dir/sesion" "$raiz/usr/bin/opfilas" || fallo=1
+
+[ $fallo = 0 ] && echo "package $(basename "$paquete") as expected"
+exit $fallo
