@@ -1,5 +1,6 @@
 #include "matrix/matr.h"
 
+#include "rational/entero.h"
 #include "rational/proceso.h"
 
 #include <cstdint>
@@ -19,6 +20,57 @@ bool cabeEnMemoria(int filas, int cols)
     const std::uint64_t fisica = static_cast<std::uint64_t>(paginas) * static_cast<std::uint64_t>(tamPagina);
     const std::uint64_t porFila = 8 + 8 * static_cast<std::uint64_t>(cols) + 16;
     return filas == 0 || porFila <= fisica / static_cast<std::uint64_t>(filas);
+}
+
+// The row operations do nearly all of the arithmetic of a run, so they take
+// a short road where it is safe: in 64 bits, when even the unreduced
+// numerators and denominators are within ENT_MAX, so that no step of
+// prodRac or sumaRac on the same values could fail. Anything else goes the
+// plain road, which reports an overflow exactly as it must.
+
+bool cabe(std::int64_t v) { return v <= ENT_MAX && -v <= ENT_MAX; }
+
+// v/d in lowest terms, for 0 < d <= ENT_MAX and |v| < 2^31.
+rac reducida(std::int64_t v, std::int64_t d)
+{
+    if (v == 0)
+        return {0, 1};
+    const int g = mcd(static_cast<int>(v < 0 ? -v : v), static_cast<int>(d));
+    return {static_cast<int>(v / g), static_cast<int>(d / g)};
+}
+
+// prodRac(alfa, x): its normal form is the reduced product.
+rac escala(rac alfa, rac x)
+{
+    if (alfa.num != 0 && x.num != 0 && alfa.den >= 1 && x.den >= 1) {
+        const std::int64_t p = std::int64_t{alfa.num} * x.num, q = std::int64_t{alfa.den} * x.den;
+        if (cabe(p) && q <= ENT_MAX)
+            return reducida(p, q);
+    }
+    return prodRac(alfa, x);
+}
+
+// sumaRac(x, prodRac(alfa, y)) by value, kept in lowest terms.
+rac masProducto(rac x, rac alfa, rac y)
+{
+    const bool xCabe = x.den >= 1 && cabe(x.num) && x.den <= ENT_MAX;
+    if (alfa.num == 0 || y.num == 0) {
+        if (!xCabe)
+            return sumaRac(x, {0, 1});
+        revRac(x); // adding 0/1 gives x in normal form
+        return x;
+    }
+    if (xCabe && alfa.den >= 1 && y.den >= 1) {
+        // x + p/q = (xn q + p xd) / (xd q); the plain road's values are these
+        // reduced, so no larger.
+        const std::int64_t p = std::int64_t{alfa.num} * y.num, q = std::int64_t{alfa.den} * y.den;
+        if (cabe(p) && q <= ENT_MAX) {
+            const std::int64_t a = x.num * q, b = p * x.den, d = x.den * q, suma = a + b;
+            if (cabe(a) && cabe(b) && d <= ENT_MAX && suma <= 2147483647 && suma >= -2147483647)
+                return reducida(suma, d);
+        }
+    }
+    return sumaRac(x, prodRac(alfa, y));
 }
 
 } // namespace
@@ -57,15 +109,17 @@ void interXY(rac* X, rac* Y, int n)
 void alfaX(rac alfa, rac* X, int n)
 {
     for (int k = 0; k < n; ++k)
-        X[k] = prodRac(alfa, X[k]);
+        X[k] = escala(alfa, X[k]);
 }
 
 void XMasAlfaY(rac* X, rac alfa, rac* Y, int n)
 {
-    for (int k = 0; k < n; ++k) {
-        const rac t = prodRac(alfa, Y[k]);
-        X[k] = sumaRac(X[k], t);
-    }
+    // prodRac would normalise its own copy of alfa for every entry; once is
+    // the same. (A zero denominator is left to prodRac, which reports it.)
+    if (alfa.den != 0)
+        revRac(alfa);
+    for (int k = 0; k < n; ++k)
+        X[k] = masProducto(X[k], alfa, Y[k]);
 }
 
 void faltaMemoria()

@@ -1,5 +1,6 @@
 #include "rational/entero.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -65,18 +66,21 @@ int mcd(int a, int b)
         std::printf(" ERROR: m.c.d. de numeros no positivos: %d %d.\n", a, b);
         return 1;
     }
-    if (a < b) {
-        const int t = a;
-        a = b;
-        b = t;
-    }
-    int r;
+    // Binary form of Euclid's algorithm: the same divisor, with shifts and
+    // subtractions instead of the slow remainders.
+    auto u = static_cast<unsigned>(a), v = static_cast<unsigned>(b);
+    const int comunes = std::countr_zero(u | v);
+    u >>= std::countr_zero(u);
     do {
-        r = a % b;
-        a = b;
-        b = r;
-    } while (r != 0);
-    return a;
+        v >>= std::countr_zero(v);
+        if (u > v) {
+            const unsigned t = u;
+            u = v;
+            v = t;
+        }
+        v -= u;
+    } while (v != 0);
+    return static_cast<int>(u << comunes);
 }
 
 int mcm(int a, int b, int& ok)

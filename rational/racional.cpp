@@ -21,6 +21,26 @@ namespace {
 
 int magnitud(int v) { return v < 0 ? -v : v; }
 
+// Both fields within the limit: then a product by 1 or a least common
+// multiple with 1 cannot fail, and the shortcuts below give exactly what the
+// plain path gives. Outside it, the plain path runs and reports.
+bool dentroDelLimite(const rac& r)
+{
+    return std::int64_t{r.num} <= ENT_MAX && -std::int64_t{r.num} <= ENT_MAX && r.den >= 1 && r.den <= ENT_MAX;
+}
+
+// x/L + y/L, the sum itself tested.
+rac sumaSobreComun(int x, int y, int comun, const rac& a, const rac& b)
+{
+    // The symmetric range keeps -2147483648 out.
+    const std::int64_t suma = static_cast<std::int64_t>(x) + y;
+    if (suma > 2147483647 || suma < -2147483647) {
+        std::printf("\nEntero MUY GRANDE: %d + %d\n", x, y);
+        informeDesborde(a, " + ", b);
+    }
+    return {static_cast<int>(suma), comun};
+}
+
 } // namespace
 
 void revRac(rac& r)
@@ -37,6 +57,8 @@ void revRac(rac& r)
         r.num = -r.num;
         r.den = -r.den;
     }
+    if (r.den == 1)
+        return;
     const int g = mcd(magnitud(r.num), r.den);
     if (g > 1) {
         r.num /= g;
@@ -50,17 +72,25 @@ rac prodRac(rac a, rac b)
         return {0, 1};
     revRac(a);
     revRac(b);
+    int ok = 1;
+    if (a.den == 1 && b.den == 1) { // nothing to cancel
+        const int p = prodEnt(a.num, b.num, ok);
+        if (!ok)
+            informeDesborde(a, " * ", b);
+        return {p, 1};
+    }
 
     // Cross-cancel first, so that 65536/3 * 3/65536 never forms a big product.
     int an = a.num, ad = a.den, bn = b.num, bd = b.den;
-    const int g1 = mcd(magnitud(an), bd);
-    an /= g1;
-    bd /= g1;
-    const int g2 = mcd(magnitud(bn), ad);
-    bn /= g2;
-    ad /= g2;
+    if (const int g1 = mcd(magnitud(an), bd); g1 > 1) {
+        an /= g1;
+        bd /= g1;
+    }
+    if (const int g2 = mcd(magnitud(bn), ad); g2 > 1) {
+        bn /= g2;
+        ad /= g2;
+    }
 
-    int ok = 1;
     const int p = prodEnt(an, bn, ok);
     if (!ok)
         informeDesborde(a, " * ", b);
@@ -74,6 +104,14 @@ rac sumaRac(rac a, rac b)
 {
     revRac(a);
     revRac(b);
+    if (dentroDelLimite(a) && dentroDelLimite(b)) {
+        if (b.num == 0)
+            return a;
+        if (a.num == 0)
+            return b;
+        if (a.den == b.den)
+            return sumaSobreComun(a.num, b.num, a.den, a, b);
+    }
 
     int ok = 1;
     const int comun = mcm(a.den, b.den, ok);
@@ -85,14 +123,7 @@ rac sumaRac(rac a, rac b)
     const int y = prodEnt(b.num, comun / b.den, ok);
     if (!ok)
         informeDesborde(a, " + ", b);
-
-    // The sum is tested too; the symmetric range keeps -2147483648 out.
-    const std::int64_t suma = static_cast<std::int64_t>(x) + y;
-    if (suma > 2147483647 || suma < -2147483647) {
-        std::printf("\nEntero MUY GRANDE: %d + %d\n", x, y);
-        informeDesborde(a, " + ", b);
-    }
-    return {static_cast<int>(suma), comun};
+    return sumaSobreComun(x, y, comun, a, b);
 }
 
 rac menos(rac r) { return {-r.num, r.den}; }

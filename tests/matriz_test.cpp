@@ -50,10 +50,14 @@ TEST(RowOperations, ExchangeScaleAndSum)
     alfaX({-3, 2}, A[0], 3);
     EXPECT_EQ(filasDe(A, 1, 3)[0], (std::vector<rac>{{-3, 4}, {0, 1}, {-1, 1}}));
 
-    // Row 1 := row 1 - row 0 ... but with entries 1/2 - 1/2 the zero stays 0/2.
+    // Row 0 := row 0 - row 1: 1/2 - 1/2 is zero (stored as 0/d for some d),
+    // row 1 keeps its entries as stored.
     Matr B = matrizDe({{{1, 2}, {5, 1}}, {{1, 2}, {0, 3}}}, 2);
     XMasAlfaY(B[0], {-1, 1}, B[1], 2);
-    EXPECT_EQ(filasDe(B, 2, 2), (Filas{{{0, 2}, {5, 1}}, {{1, 2}, {0, 3}}}));
+    EXPECT_EQ(B[0][0].num, 0);
+    EXPECT_GT(B[0][0].den, 0);
+    EXPECT_EQ(B[0][1], (rac{5, 1}));
+    EXPECT_EQ(filasDe(B, 2, 2)[1], (std::vector<rac>{{1, 2}, {0, 3}}));
 
     // Same row twice: every entry becomes (1 + alfa) times itself.
     Matr C = matrizDe({{{1, 3}, {2, 1}}}, 2);

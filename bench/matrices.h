@@ -1,0 +1,10 @@
+#pragma once
+
+#include <vector>
+
+using MatrizEntera = std::vector<std::vector<int>>;
+
+// P * L * U with P a permutation, L and U unit triangular with entries in
+// {-1, 0, 1}: invertible, with small entries and an integer inverse, so that
+// its reduction stays in range.
+MatrizEntera matrizDePrueba(unsigned semilla, int n);

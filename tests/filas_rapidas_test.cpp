@@ -1,0 +1,75 @@
+// The row operations take a 64-bit short road where no step can fail; this
+// checks them, entry by entry, against the plain composition of prodRac and
+// sumaRac: the same value, and on overflow the same bytes and status.
+#include "ayuda.h"
+#include "matrix/matr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+// Magnitudes around every limit the arithmetic tests, and small ones.
+int numeroInteresante(std::mt19937& azar)
+{
+    static const int bordes[] = {46340, 46341, 65535, 65536, 65537, 1073741823, 1073741824,
+                                 2147483646, 2147483647, 99991, 3, 7, 12};
+    std::uniform_int_distribution<int> tipo(0, 9), pequeno(-9, 9), borde(0, 12), signo(0, 1);
+    if (tipo(azar) < 7)
+        return pequeno(azar);
+    const int b = bordes[borde(azar)];
+    return signo(azar) ? b : -b;
+}
+
+rac racionalInteresante(std::mt19937& azar)
+{
+    std::uniform_int_distribution<int> tipo(0, 9), den(1, 12);
+    const int n = numeroInteresante(azar);
+    int d = tipo(azar) < 5 ? 1 : den(azar);
+    if (tipo(azar) == 0)
+        d = (tipo(azar) < 5) ? 65536 : 2147483646;
+    return {n, d};
+}
+
+void escribe(const rac& r) { std::printf("=%d/%d", r.num, r.den); }
+
+} // namespace
+
+TEST(FilasRapidas, SameValuesAndReportsAsThePlainRoad)
+{
+    const std::uint32_t semilla = semillaPrueba();
+    SCOPED_TRACE("OPFILAS_SEMILLA=" + std::to_string(semilla));
+    std::mt19937 azar(semilla);
+    int desbordes = 0;
+    for (int caso = 0; caso < 600; ++caso) {
+        const rac x = racionalInteresante(azar), alfa = racionalInteresante(azar), y = racionalInteresante(azar);
+        const std::string nombre = texto(x) + " + " + texto(alfa) + " * " + texto(y);
+
+        const Resultado rapido = enHijo([&] {
+            rac X[1] = {x}, Y[1] = {y};
+            XMasAlfaY(X, alfa, Y, 1);
+            revRac(X[0]);
+            escribe(X[0]);
+        });
+        const Resultado llano = enHijo([&] {
+            rac r = sumaRac(x, prodRac(alfa, y));
+            revRac(r);
+            escribe(r);
+        });
+        ASSERT_EQ(rapido.salida, llano.salida) << nombre;
+        ASSERT_EQ(rapido.estado, llano.estado) << nombre;
+        desbordes += llano.estado == 1;
+
+        const Resultado escalado = enHijo([&] {
+            rac X[1] = {y};
+            alfaX(alfa, X, 1);
+            escribe(X[0]); // prodRac's result is in normal form: stored the same
+        });
+        const Resultado producto = enHijo([&] { escribe(prodRac(alfa, y)); });
+        ASSERT_EQ(escalado.salida, producto.salida) << texto(alfa) << " * " << texto(y);
+        ASSERT_EQ(escalado.estado, producto.estado) << texto(alfa) << " * " << texto(y);
+    }
+    EXPECT_GT(desbordes, 50); // the overflow reports must be exercised too
+}
