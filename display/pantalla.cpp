@@ -1,12 +1,31 @@
 #include "display/pantalla.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
+
 const int SEPARACION = 2;
+
+// The characters escrRac prints for r, added to the line.
+void anadeRac(std::string& linea, const rac& r)
+{
+    if (r.num == 0) {
+        linea.push_back('0');
+        return;
+    }
+    char cifras[12]; // a sign and ten digits
+    linea.append(cifras, std::to_chars(cifras, cifras + sizeof cifras, r.num).ptr);
+    if (r.den != 1) {
+        linea.push_back('/');
+        linea.append(cifras, std::to_chars(cifras, cifras + sizeof cifras, r.den).ptr);
+    }
 }
+
+} // namespace
 
 int maxi(int a, int b) { return a < b ? b : a; }
 
@@ -55,10 +74,19 @@ int escrMatr(Matr A, int m, int n)
 
     std::vector<int> anchos(static_cast<std::size_t>(n));
     maxColCol(A, m, n, anchos.data());
+
+    // Each row is laid out in memory and written at once: a large matrix from
+    // a data file prints as fast as it reads.
+    std::string linea;
     for (int i = 0; i < m; ++i) {
-        for (int j = 0; j < n; ++j)
-            escrRacN(A[i][j], anchos[static_cast<std::size_t>(j)] + SEPARACION);
-        std::putchar('\n');
+        linea.clear();
+        for (int j = 0; j < n; ++j) {
+            const int campo = anchos[static_cast<std::size_t>(j)] + SEPARACION;
+            linea.append(static_cast<std::size_t>(maxi(campo - numColRac(A[i][j]), 0)), ' ');
+            anadeRac(linea, A[i][j]);
+        }
+        linea.push_back('\n');
+        std::fwrite(linea.data(), 1, linea.size(), stdout);
     }
     return 1;
 }

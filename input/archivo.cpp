@@ -2,12 +2,13 @@
 
 #include "input/texto.h"
 
+#include <stdio.h>
+
 namespace {
 
-const char separadores[] = {'\xff', '\n', ' ', ',', '\0'};
-
-// getc's end of file, converted to a byte, is the byte 255, as in the set.
-bool esSeparador(int c) { return posCharCad(static_cast<char>(c), separadores) >= 0; }
+// The separators: the space, the newline, the comma and the end of file, to
+// which a byte 255 counts as well (getc's end of file, read as a byte).
+bool esSeparador(int c) { return c == ' ' || c == '\n' || c == ',' || c == EOF || c == 255; }
 
 bool esFin(int c) { return c == EOF || c == 255; }
 
@@ -31,7 +32,7 @@ int subcd1_deArch(std::FILE* archivo, char* token, int N)
 
     int c;
     do {
-        c = std::getc(archivo);
+        c = getc_unlocked(archivo); // one thread: no lock per byte
         if (esFin(c))
             return 0;
     } while (esSeparador(c));
@@ -43,7 +44,7 @@ int subcd1_deArch(std::FILE* archivo, char* token, int N)
             token[cuenta] = static_cast<char>(c);
         if (cuenta <= N)
             ++cuenta;
-        c = std::getc(archivo);
+        c = getc_unlocked(archivo);
     }
     if (cuenta > N) {
         token[N] = '\0';

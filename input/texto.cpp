@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <string>
+#include <string_view>
 
 namespace {
 
@@ -14,27 +14,53 @@ bool esBlancoFinal(char c) { return static_cast<signed char>(c) <= 32; }
 
 bool esDigito(char c) { return c >= '0' && c <= '9'; }
 
-// The text after the leading spaces, with its trailing blanks cut. A string,
-// so that a text of any length is parsed by the same rules.
-std::string copiaLimpia(const char* s)
+// The text after its leading spaces and before its trailing blanks. A view,
+// not a copy, so that a text of any length is parsed by the same rules and
+// the text itself is never changed.
+std::string_view limpio(const char* s)
 {
     while (*s == ' ')
         ++s;
-    std::string copia(s);
-    quitaCL_E(copia.data());
-    copia.resize(std::strlen(copia.c_str()));
-    return copia;
+    std::size_t largo = std::strlen(s);
+    while (largo > 0 && esBlancoFinal(s[largo - 1]))
+        --largo;
+    return {s, largo};
 }
 
-// Reads an optional sign at the front: the sign, and where the digits begin.
-int signoDe(const std::string& copia, std::size_t& inicio)
+// Takes an optional sign off the front of t.
+int quitaSigno(std::string_view& t)
 {
-    inicio = 0;
-    if (!copia.empty() && (copia[0] == '+' || copia[0] == '-')) {
-        inicio = 1;
-        return copia[0] == '-' ? -1 : 1;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+        const int signo = t[0] == '-' ? -1 : 1;
+        t.remove_prefix(1);
+        return signo;
     }
     return 1;
+}
+
+// An unsigned digit string not above ENT_MAX.
+int digitos(std::string_view t, int& ok)
+{
+    ok = 0;
+    if (t.empty())
+        return 0;
+    for (char c : t)
+        if (!esDigito(c))
+            return 0;
+
+    // Leading zeros carry no value; past ten digits the value is above any
+    // int, so it is refused before anything could overflow.
+    while (t.size() > 1 && t[0] == '0')
+        t.remove_prefix(1);
+    if (t.size() > 10)
+        return 0;
+    std::int64_t valor = 0;
+    for (char c : t)
+        valor = 10 * valor + (c - '0');
+    if (valor > ENT_MAX)
+        return 0;
+    ok = 1;
+    return static_cast<int>(valor);
 }
 
 } // namespace
@@ -54,74 +80,40 @@ void quitaCL_E(char* s)
         s[--largo] = '\0';
 }
 
-int cadSS_int(const char* s, int& ok)
-{
-    ok = 0;
-    if (*s == '\0')
-        return 0;
-    for (const char* p = s; *p != '\0'; ++p)
-        if (!esDigito(*p))
-            return 0;
-
-    // Leading zeros carry no value; past ten digits the value is above any
-    // int, so it is refused before anything could overflow.
-    while (*s == '0')
-        ++s;
-    if (std::strlen(s) > 10)
-        return 0;
-    std::int64_t valor = 0;
-    for (; *s != '\0'; ++s)
-        valor = 10 * valor + (*s - '0');
-    if (valor > ENT_MAX)
-        return 0;
-    ok = 1;
-    return static_cast<int>(valor);
-}
+int cadSS_int(const char* s, int& ok) { return digitos(s, ok); }
 
 int cad_ent(const char* s, int& ok)
 {
-    ok = 0;
-    const std::string copia = copiaLimpia(s);
-    std::size_t inicio;
-    const int signo = signoDe(copia, inicio);
-    int okDigitos;
-    const int valor = cadSS_int(copia.c_str() + inicio, okDigitos);
-    if (!okDigitos)
-        return 0;
-    ok = 1;
-    return signo * valor;
+    std::string_view t = limpio(s);
+    const int signo = quitaSigno(t);
+    const int valor = digitos(t, ok);
+    return ok ? signo * valor : 0;
 }
 
 rac cad_rac(const char* s, int& ok)
 {
     const rac rechazo{0, 1};
     ok = 0;
-    const std::string copia = copiaLimpia(s);
-    const int largo = static_cast<int>(copia.size());
-    std::size_t inicio;
-    const int signo = signoDe(copia, inicio);
+    std::string_view t = limpio(s);
 
     // "5/" is refused, never read as 5; so are "/4" and the empty text.
-    const int barra = posCharCad('/', copia.c_str());
-    if (barra == largo - 1 || barra == 0)
+    const std::size_t barra = t.find('/');
+    if (barra == 0 || (barra != std::string_view::npos && barra == t.size() - 1) || t.empty())
         return rechazo;
 
-    std::string numerador, denominador;
-    if (barra == -1) {
-        numerador = copia.substr(inicio);
-    } else {
-        const auto posBarra = static_cast<std::size_t>(barra);
-        numerador = copia.substr(inicio, posBarra - inicio);
-        denominador = copia.substr(posBarra + 1);
+    std::string_view denominador;
+    if (barra != std::string_view::npos) {
+        denominador = t.substr(barra + 1);
+        t = t.substr(0, barra);
     }
-
+    const int signo = quitaSigno(t);
     int okParte;
-    const int num = cadSS_int(numerador.c_str(), okParte);
+    const int num = digitos(t, okParte);
     if (!okParte)
         return rechazo;
     int den = 1;
     if (!denominador.empty()) {
-        den = cadSS_int(denominador.c_str(), okParte);
+        den = digitos(denominador, okParte);
         if (!okParte || den == 0)
             return rechazo;
     }

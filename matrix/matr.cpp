@@ -33,10 +33,15 @@ bool cabe(std::int64_t v) { return v <= ENT_MAX && -v <= ENT_MAX; }
 // v/d in lowest terms, for 0 < d <= ENT_MAX and |v| < 2^31.
 rac reducida(std::int64_t v, std::int64_t d)
 {
-    if (v == 0)
+    const auto num = static_cast<int>(v), den = static_cast<int>(d);
+    if (num == 0)
         return {0, 1};
-    const int g = mcd(static_cast<int>(v < 0 ? -v : v), static_cast<int>(d));
-    return {static_cast<int>(v / g), static_cast<int>(d / g)};
+    if (den == 1)
+        return {num, 1};
+    const int g = mcd(num < 0 ? -num : num, den);
+    if (g == 1)
+        return {num, den};
+    return {num / g, den / g};
 }
 
 // prodRac(alfa, x): its normal form is the reduced product.

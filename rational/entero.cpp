@@ -66,6 +66,8 @@ int mcd(int a, int b)
         std::printf(" ERROR: m.c.d. de numeros no positivos: %d %d.\n", a, b);
         return 1;
     }
+    if (a == 1 || b == 1) // integer entries: the common case
+        return 1;
     // Binary form of Euclid's algorithm: the same divisor, with shifts and
     // subtractions instead of the slow remainders.
     auto u = static_cast<unsigned>(a), v = static_cast<unsigned>(b);
