@@ -1,4 +1,5 @@
 #include "matrix/gauss.h"
+#include "matrix/normal.h"
 
 #include <cstdio>
 #include <limits>
@@ -10,6 +11,24 @@ int posNoNulo(Matr A, int col, int desde, int hasta)
             return r;
     return -1;
 }
+
+namespace {
+
+// Scale the pivot row, then clear the pivot column in every other row.
+void pasoDePivote(int i, int j, Matr A, int m, int n, bool normal)
+{
+    alfaX(inverso(A[i][j]), A[i], n);
+    for (int r = 0; r < m; ++r) {
+        if (r == i)
+            continue;
+        if (normal)
+            XMasAlfaYNormal(A[r], menos(A[r][j]), A[i], n);
+        else
+            XMasAlfaY(A[r], menos(A[r][j]), A[i], n);
+    }
+}
+
+} // namespace
 
 int pivoteo(int i, int j, Matr A, int m, int n)
 {
@@ -28,16 +47,14 @@ int pivoteo(int i, int j, Matr A, int m, int n)
         std::printf("\nERROR en pivoteo: pivote nulo.\n\n");
         return 0;
     }
-    // Scale the pivot row, then clear the pivot column in every other row.
-    alfaX(inverso(p), A[i], n);
-    for (int r = 0; r < m; ++r)
-        if (r != i)
-            XMasAlfaY(A[r], menos(A[r][j]), A[i], n);
+    pasoDePivote(i, j, A, m, n, false);
     return 1;
 }
 
 void erf(Matr A, int m, int n)
 {
+    // A printed matrix is in normal form, and the pivot steps keep it so.
+    const bool normal = enFormaNormal(A, m, n);
     int i = 0;
     for (int j = 0; i < m && j < n; ++j) {
         if (A[i][j].num == 0) {
@@ -46,7 +63,8 @@ void erf(Matr A, int m, int n)
                 continue;
             interXY(A[i], A[r], n);
         }
-        pivoteo(i, j, A, m, n);
+        // What pivoteo does once its checks pass: here they always do.
+        pasoDePivote(i, j, A, m, n, normal);
         ++i;
     }
 }

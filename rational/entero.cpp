@@ -1,6 +1,5 @@
 #include "rational/entero.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -66,23 +65,7 @@ int mcd(int a, int b)
         std::printf(" ERROR: m.c.d. de numeros no positivos: %d %d.\n", a, b);
         return 1;
     }
-    if (a == 1 || b == 1) // integer entries: the common case
-        return 1;
-    // Binary form of Euclid's algorithm: the same divisor, with shifts and
-    // subtractions instead of the slow remainders.
-    auto u = static_cast<unsigned>(a), v = static_cast<unsigned>(b);
-    const int comunes = std::countr_zero(u | v);
-    u >>= std::countr_zero(u);
-    do {
-        v >>= std::countr_zero(v);
-        if (u > v) {
-            const unsigned t = u;
-            u = v;
-            v = t;
-        }
-        v -= u;
-    } while (v != 0);
-    return static_cast<int>(u << comunes);
+    return mcdPositivos(a, b);
 }
 
 int mcm(int a, int b, int& ok)

@@ -3,6 +3,7 @@
 // sumaRac: the same value, and on overflow the same bytes and status.
 #include "ayuda.h"
 #include "matrix/matr.h"
+#include "matrix/normal.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,22 @@ TEST(FilasRapidas, SameValuesAndReportsAsThePlainRoad)
         ASSERT_EQ(rapido.salida, llano.salida) << nombre;
         ASSERT_EQ(rapido.estado, llano.estado) << nombre;
         desbordes += llano.estado == 1;
+
+        // The reduction's own road, on entries in normal form.
+        rac xn = x, alfan = alfa, yn = y;
+        revRac(xn);
+        revRac(alfan);
+        revRac(yn);
+        const Resultado normal = enHijo([&] {
+            rac X[1] = {xn}, Y[1] = {yn};
+            XMasAlfaYNormal(X, alfan, Y, 1);
+            rac* fila = X;
+            if (!enFormaNormal(&fila, 1, 1))
+                std::printf("not in normal form");
+            escribe(X[0]);
+        });
+        ASSERT_EQ(normal.salida, llano.salida) << nombre << " (normal form)";
+        ASSERT_EQ(normal.estado, llano.estado) << nombre << " (normal form)";
 
         const Resultado escalado = enHijo([&] {
             rac X[1] = {y};
