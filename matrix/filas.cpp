@@ -1,0 +1,137 @@
+#include "matrix/matr.h"
+#include "matrix/normal.h"
+
+#include "rational/entero.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// The row operations do nearly all of the arithmetic of a run, so they take
+// a short road where it is safe: in 64 bits, when even the unreduced
+// numerators and denominators are within ENT_MAX, so that no step of
+// prodRac or sumaRac on the same values could fail. Anything else goes the
+// plain road, which reports an overflow exactly as it must.
+
+bool dentro(std::int64_t v, std::int64_t limite) { return v <= limite && -v <= limite; }
+
+// v/d in lowest terms, for 0 < d <= ENT_MAX and |v| < 2^31.
+inline rac reducida(std::int64_t v, std::int64_t d)
+{
+    const auto num = static_cast<int>(v), den = static_cast<int>(d);
+    if (num == 0)
+        return {0, 1};
+    if (den == 1)
+        return {num, 1};
+    const int g = mcdPositivos(num < 0 ? -num : num, den);
+    return g == 1 ? rac{num, den} : rac{num / g, den / g};
+}
+
+// prodRac(alfa, x): its normal form is the reduced product.
+rac escala(rac alfa, rac x)
+{
+    if (alfa.num != 0 && x.num != 0 && alfa.den >= 1 && x.den >= 1) {
+        const std::int64_t p = std::int64_t{alfa.num} * x.num, q = std::int64_t{alfa.den} * x.den;
+        if (dentro(p, ENT_MAX) && q <= ENT_MAX)
+            return reducida(p, q);
+    }
+    return prodRac(alfa, x);
+}
+
+// The short road of x + alfa*y, for non-zero alfa and y and denominators of
+// at least 1: true, with the sum in lowest terms, when it can be taken.
+inline bool sumaCorta(rac x, rac alfa, rac y, std::int64_t limite, rac& suma)
+{
+    // x + p/q = (xn q + p xd) / (xd q). The plain road's values are these
+    // reduced, so no larger; and a is within the limit only if xn is.
+    const std::int64_t p = std::int64_t{alfa.num} * y.num, q = std::int64_t{alfa.den} * y.den;
+    if (!dentro(p, limite) || q > limite)
+        return false;
+    const std::int64_t a = x.num * q, b = p * x.den, d = x.den * q, total = a + b;
+    if (!dentro(a, limite) || !dentro(b, limite) || d > limite || !dentro(total, 2147483647))
+        return false;
+    suma = reducida(total, d);
+    return true;
+}
+
+// sumaRac(x, prodRac(alfa, y)) by value. When x is known to be in normal
+// form already, adding zero leaves it as it is, and a sum is kept so too.
+rac masProducto(rac x, rac alfa, rac y, bool xNormal)
+{
+    if (alfa.num == 0 || y.num == 0) {
+        if (x.den < 1 || !dentro(x.num, ENT_MAX) || x.den > ENT_MAX)
+            return sumaRac(x, {0, 1});
+        if (!xNormal)
+            revRac(x); // adding 0/1 gives x in normal form
+        return x;
+    }
+    rac suma;
+    if (x.den >= 1 && alfa.den >= 1 && y.den >= 1 && sumaCorta(x, alfa, y, ENT_MAX, suma))
+        return suma;
+    suma = sumaRac(x, prodRac(alfa, y));
+    if (xNormal)
+        revRac(suma);
+    return suma;
+}
+
+} // namespace
+
+void interXY(rac* X, rac* Y, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        const rac t = X[k];
+        X[k] = Y[k];
+        Y[k] = t;
+    }
+}
+
+void alfaX(rac alfa, rac* X, int n)
+{
+    for (int k = 0; k < n; ++k)
+        X[k] = escala(alfa, X[k]);
+}
+
+void XMasAlfaY(rac* X, rac alfa, rac* Y, int n)
+{
+    // prodRac would normalise its own copy of alfa for every entry; once is
+    // the same. (A zero denominator is left to prodRac, which reports it.)
+    if (alfa.den != 0)
+        revRac(alfa);
+    for (int k = 0; k < n; ++k)
+        X[k] = masProducto(X[k], alfa, Y[k], false);
+}
+
+void XMasAlfaYNormal(rac* X, rac alfa, const rac* Y, int n)
+{
+    // masProducto, with its tests of the denominators left out: in normal
+    // form they are at least 1.
+    const std::int64_t limite = ENT_MAX;
+    for (int k = 0; k < n; ++k) {
+        const rac x = X[k], y = Y[k];
+        if (y.num == 0 || alfa.num == 0) {
+            // Adding zero to an entry in normal form changes nothing, unless
+            // the entry is beyond the limit, which the plain road reports.
+            if (!dentro(x.num, limite) || x.den > limite) [[unlikely]]
+                X[k] = masProducto(x, alfa, y, true);
+            continue;
+        }
+        if (!sumaCorta(x, alfa, y, limite, X[k]))
+            X[k] = masProducto(x, alfa, y, true);
+    }
+}
+
+bool enFormaNormal(Matr A, int m, int n)
+{
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const rac r = A[i][j];
+            if (r.den < 1 || (r.num == 0 && r.den != 1) || r.num == std::numeric_limits<int>::min())
+                return false;
+            if (r.num != 0 && r.den != 1 && mcd(r.num < 0 ? -r.num : r.num, r.den) != 1)
+                return false;
+        }
+    }
+    return true;
+}
+
