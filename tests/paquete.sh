@@ -6,7 +6,7 @@ set -u
 construccion=$1
 version=$2
 caso=$3
-for orden in dpkg-deb cpack; do
+for orden in dpkg-deb dpkg-shlibdeps cpack; do
     if ! command -v $orden >/dev/null 2>&1; then
         echo "$orden is not installed: package test skipped"
         exit 77
