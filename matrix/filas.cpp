@@ -14,7 +14,12 @@ namespace {
 // prodRac or sumaRac on the same values could fail. Anything else goes the
 // plain road, which reports an overflow exactly as it must.
 
-bool dentro(std::int64_t v, std::int64_t limite) { return v <= limite && -v <= limite; }
+// |v| <= limite, for |v| < 2^62 (every product here is of two ints): one
+// unsigned comparison instead of two.
+bool dentro(std::int64_t v, std::int64_t limite)
+{
+    return static_cast<std::uint64_t>(v + limite) <= static_cast<std::uint64_t>(2 * limite);
+}
 
 // v/d in lowest terms, for 0 < d <= ENT_MAX and |v| < 2^31.
 inline rac reducida(std::int64_t v, std::int64_t d)
