@@ -45,8 +45,10 @@ rac escala(rac alfa, rac x)
 }
 
 // The short road of x + alfa*y, for non-zero alfa and y and denominators of
-// at least 1: true, with the sum in lowest terms, when it can be taken.
-inline bool sumaCorta(rac x, rac alfa, rac y, std::int64_t limite, rac& suma)
+// at least 1: true, with the sum in lowest terms, when it can be taken. The
+// sum itself may reach 2147483647 (the limit of the plain road) or, for
+// callers that keep every entry within ENT_MAX, a lower limiteSuma.
+inline bool sumaCorta(rac x, rac alfa, rac y, std::int64_t limite, std::int64_t limiteSuma, rac& suma)
 {
     // x + p/q = (xn q + p xd) / (xd q). The plain road's values are these
     // reduced, so no larger; and a is within the limit only if xn is.
@@ -54,7 +56,7 @@ inline bool sumaCorta(rac x, rac alfa, rac y, std::int64_t limite, rac& suma)
     if (!dentro(p, limite) || q > limite)
         return false;
     const std::int64_t a = x.num * q, b = p * x.den, d = x.den * q, total = a + b;
-    if (!dentro(a, limite) || !dentro(b, limite) || d > limite || !dentro(total, 2147483647))
+    if (!dentro(a, limite) || !dentro(b, limite) || d > limite || !dentro(total, limiteSuma))
         return false;
     suma = reducida(total, d);
     return true;
@@ -72,7 +74,7 @@ rac masProducto(rac x, rac alfa, rac y, bool xNormal)
         return x;
     }
     rac suma;
-    if (x.den >= 1 && alfa.den >= 1 && y.den >= 1 && sumaCorta(x, alfa, y, ENT_MAX, suma))
+    if (x.den >= 1 && alfa.den >= 1 && y.den >= 1 && sumaCorta(x, alfa, y, ENT_MAX, 2147483647, suma))
         return suma;
     suma = sumaRac(x, prodRac(alfa, y));
     if (xNormal)
@@ -107,23 +109,48 @@ void XMasAlfaY(rac* X, rac alfa, rac* Y, int n)
         X[k] = masProducto(X[k], alfa, Y[k], false);
 }
 
-void XMasAlfaYNormal(rac* X, rac alfa, const rac* Y, int n)
+bool XMasAlfaYNormal(rac* X, rac alfa, const rac* Y, int n, bool todasDentro)
 {
     // masProducto, with its tests of the denominators left out: in normal
     // form they are at least 1.
     const std::int64_t limite = ENT_MAX;
+    if (todasDentro) {
+        // Adding zero to an entry in normal form and within the limit is no
+        // work at all, and no sum is let beyond the limit unnoticed.
+        if (alfa.num == 0)
+            return true;
+        bool siguenDentro = true;
+        for (int k = 0; k < n; ++k) {
+            const rac x = X[k], y = Y[k];
+            if (y.num == 0 || sumaCorta(x, alfa, y, limite, limite, X[k]))
+                continue;
+            X[k] = masProducto(x, alfa, y, true);
+            siguenDentro = siguenDentro && dentro(X[k].num, limite) && X[k].den <= limite;
+        }
+        return siguenDentro;
+    }
     for (int k = 0; k < n; ++k) {
         const rac x = X[k], y = Y[k];
         if (y.num == 0 || alfa.num == 0) {
-            // Adding zero to an entry in normal form changes nothing, unless
-            // the entry is beyond the limit, which the plain road reports.
+            // Adding zero changes nothing, unless the entry is beyond the
+            // limit, which the plain road reports.
             if (!dentro(x.num, limite) || x.den > limite) [[unlikely]]
                 X[k] = masProducto(x, alfa, y, true);
             continue;
         }
-        if (!sumaCorta(x, alfa, y, limite, X[k]))
+        if (!sumaCorta(x, alfa, y, limite, 2147483647, X[k]))
             X[k] = masProducto(x, alfa, y, true);
     }
+    return false;
+}
+
+bool entradasDentro(Matr A, int m, int n)
+{
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < n; ++j)
+            if (!dentro(A[i][j].num, ENT_MAX) || A[i][j].den > ENT_MAX)
+                return false;
+    return true;
 }
 
 bool enFormaNormal(Matr A, int m, int n)

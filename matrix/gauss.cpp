@@ -14,17 +14,21 @@ int posNoNulo(Matr A, int col, int desde, int hasta)
 
 namespace {
 
+// What the pivot steps may take for granted about the entries.
+enum class Entradas { cualesquiera, normales, normalesDentro };
+
 // Scale the pivot row, then clear the pivot column in every other row.
-void pasoDePivote(int i, int j, Matr A, int m, int n, bool normal)
+void pasoDePivote(int i, int j, Matr A, int m, int n, Entradas& entradas)
 {
     alfaX(inverso(A[i][j]), A[i], n);
     for (int r = 0; r < m; ++r) {
         if (r == i)
             continue;
-        if (normal)
-            XMasAlfaYNormal(A[r], menos(A[r][j]), A[i], n);
-        else
-            XMasAlfaY(A[r], menos(A[r][j]), A[i], n);
+        const rac alfa = menos(A[r][j]);
+        if (entradas == Entradas::cualesquiera)
+            XMasAlfaY(A[r], alfa, A[i], n);
+        else if (!XMasAlfaYNormal(A[r], alfa, A[i], n, entradas == Entradas::normalesDentro))
+            entradas = Entradas::normales;
     }
 }
 
@@ -47,14 +51,17 @@ int pivoteo(int i, int j, Matr A, int m, int n)
         std::printf("\nERROR en pivoteo: pivote nulo.\n\n");
         return 0;
     }
-    pasoDePivote(i, j, A, m, n, false);
+    Entradas cualesquiera = Entradas::cualesquiera;
+    pasoDePivote(i, j, A, m, n, cualesquiera);
     return 1;
 }
 
 void erf(Matr A, int m, int n)
 {
     // A printed matrix is in normal form, and the pivot steps keep it so.
-    const bool normal = enFormaNormal(A, m, n);
+    Entradas entradas = Entradas::cualesquiera;
+    if (enFormaNormal(A, m, n))
+        entradas = entradasDentro(A, m, n) ? Entradas::normalesDentro : Entradas::normales;
     int i = 0;
     for (int j = 0; i < m && j < n; ++j) {
         if (A[i][j].num == 0) {
@@ -64,7 +71,7 @@ void erf(Matr A, int m, int n)
             interXY(A[i], A[r], n);
         }
         // What pivoteo does once its checks pass: here they always do.
-        pasoDePivote(i, j, A, m, n, normal);
+        pasoDePivote(i, j, A, m, n, entradas);
         ++i;
     }
 }

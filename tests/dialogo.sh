@@ -5,8 +5,10 @@
 # Usage: dialogo.sh CASE PROGRAM [ARGS...]; the program never writes to
 # standard error, so anything there (a sanitizer or valgrind report) fails.
 set -u
-caso=$1
+caso=$(cd "$1" && pwd) || exit 2
 shift
+# A program given by a relative path still runs from the fresh directory.
+case $1 in */*) set -- "$(realpath "$1")" "${@:2}" ;; esac
 
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT

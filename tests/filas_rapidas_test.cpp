@@ -36,6 +36,8 @@ rac racionalInteresante(std::mt19937& azar)
 
 void escribe(const rac& r) { std::printf("=%d/%d", r.num, r.den); }
 
+bool dentroDelLimite(const rac& r) { return r.num <= 2147483646 && r.num >= -2147483646 && r.den <= 2147483646; }
+
 } // namespace
 
 TEST(FilasRapidas, SameValuesAndReportsAsThePlainRoad)
@@ -70,7 +72,7 @@ TEST(FilasRapidas, SameValuesAndReportsAsThePlainRoad)
         revRac(yn);
         const Resultado normal = enHijo([&] {
             rac X[1] = {xn}, Y[1] = {yn};
-            XMasAlfaYNormal(X, alfan, Y, 1);
+            XMasAlfaYNormal(X, alfan, Y, 1, false);
             rac* fila = X;
             if (!enFormaNormal(&fila, 1, 1))
                 std::printf("not in normal form");
@@ -78,6 +80,20 @@ TEST(FilasRapidas, SameValuesAndReportsAsThePlainRoad)
         });
         ASSERT_EQ(normal.salida, llano.salida) << nombre << " (normal form)";
         ASSERT_EQ(normal.estado, llano.estado) << nombre << " (normal form)";
+
+        // With every entry within the limit too, additions of zero are
+        // skipped, and the result says whether the entry still is within.
+        if (!(dentroDelLimite(xn) && dentroDelLimite(alfan) && dentroDelLimite(yn)))
+            continue;
+        const Resultado dentro = enHijo([&] {
+            rac X[1] = {xn}, Y[1] = {yn};
+            const bool siguen = XMasAlfaYNormal(X, alfan, Y, 1, true);
+            escribe(X[0]);
+            if (siguen != dentroDelLimite(X[0]))
+                std::printf(" (wrong answer on the limit)");
+        });
+        ASSERT_EQ(dentro.salida, llano.salida) << nombre << " (within the limit)";
+        ASSERT_EQ(dentro.estado, llano.estado) << nombre << " (within the limit)";
 
         const Resultado escalado = enHijo([&] {
             rac X[1] = {y};
