@@ -36,7 +36,9 @@ inline rac reducida(std::int64_t v, std::int64_t d)
 // prodRac(alfa, x): its normal form is the reduced product.
 rac escala(rac alfa, rac x)
 {
-    if (alfa.num != 0 && x.num != 0 && alfa.den >= 1 && x.den >= 1) {
+    if (alfa.num == 0 || x.num == 0)
+        return {0, 1}; // prodRac's own first step
+    if (alfa.den >= 1 && x.den >= 1) {
         const std::int64_t p = std::int64_t{alfa.num} * x.num, q = std::int64_t{alfa.den} * x.den;
         if (dentro(p, ENT_MAX) && q <= ENT_MAX)
             return reducida(p, q);
@@ -121,8 +123,11 @@ bool XMasAlfaYNormal(rac* X, rac alfa, const rac* Y, int n, bool todasDentro)
             return true;
         bool siguenDentro = true;
         for (int k = 0; k < n; ++k) {
-            const rac x = X[k], y = Y[k];
-            if (y.num == 0 || sumaCorta(x, alfa, y, limite, limite, X[k]))
+            const rac y = Y[k];
+            if (y.num == 0)
+                continue;
+            const rac x = X[k];
+            if (sumaCorta(x, alfa, y, limite, limite, X[k]))
                 continue;
             X[k] = masProducto(x, alfa, y, true);
             siguenDentro = siguenDentro && dentro(X[k].num, limite) && X[k].den <= limite;
