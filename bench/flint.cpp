@@ -7,36 +7,38 @@
 
 namespace {
 
-void cargaMatriz(fmpq_mat_t A, const MatrizEntera& v)
-{
-    for (slong i = 0; i < fmpq_mat_nrows(A); ++i)
-        for (slong j = 0; j < fmpq_mat_ncols(A); ++j)
-            fmpq_set_si(fmpq_mat_entry(A, i, j), v[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], 1);
-}
+// The bench matrix as A, and B for the result, for one benchmark's life.
+struct Operandos {
+    fmpq_mat_t A, B;
+    Operandos()
+    {
+        fmpq_mat_init(A, 20, 20);
+        fmpq_mat_init(B, 20, 20);
+        const MatrizEntera v = matrizDePrueba(2026, 20);
+        for (slong i = 0; i < 20; ++i)
+            for (slong j = 0; j < 20; ++j)
+                fmpq_set_si(fmpq_mat_entry(A, i, j), v[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], 1);
+    }
+    ~Operandos()
+    {
+        fmpq_mat_clear(A);
+        fmpq_mat_clear(B);
+    }
+};
 
 void BM_flint_fmpq_mat_rref20(benchmark::State& estado)
 {
-    fmpq_mat_t A, B;
-    fmpq_mat_init(A, 20, 20);
-    fmpq_mat_init(B, 20, 20);
-    cargaMatriz(A, matrizDePrueba(2026, 20));
+    Operandos o;
     for (auto _ : estado)
-        benchmark::DoNotOptimize(fmpq_mat_rref(B, A));
-    fmpq_mat_clear(A);
-    fmpq_mat_clear(B);
+        benchmark::DoNotOptimize(fmpq_mat_rref(o.B, o.A));
 }
 
 void BM_flint_fmpq_mat_inv20(benchmark::State& estado)
 {
-    fmpq_mat_t A, B;
-    fmpq_mat_init(A, 20, 20);
-    fmpq_mat_init(B, 20, 20);
-    cargaMatriz(A, matrizDePrueba(2026, 20));
+    Operandos o;
     for (auto _ : estado)
-        if (!fmpq_mat_inv(B, A))
+        if (!fmpq_mat_inv(o.B, o.A))
             estado.SkipWithError("singular");
-    fmpq_mat_clear(A);
-    fmpq_mat_clear(B);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "display/pantalla.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -10,19 +9,13 @@ namespace {
 
 const int SEPARACION = 2;
 
-// The characters escrRac prints for r, added to the line.
-void anadeRac(std::string& linea, const rac& r)
+// r right-aligned in a field of the given width, added to the line.
+void anadeCampo(std::string& linea, const rac& r, int ancho)
 {
-    if (r.num == 0) {
-        linea.push_back('0');
-        return;
-    }
-    char cifras[12]; // a sign and ten digits
-    linea.append(cifras, std::to_chars(cifras, cifras + sizeof cifras, r.num).ptr);
-    if (r.den != 1) {
-        linea.push_back('/');
-        linea.append(cifras, std::to_chars(cifras, cifras + sizeof cifras, r.den).ptr);
-    }
+    char texto[24];
+    const int largo = textoRac(r, texto);
+    linea.append(static_cast<std::size_t>(maxi(ancho - largo, 0)), ' ');
+    linea.append(texto, static_cast<std::size_t>(largo));
 }
 
 } // namespace
@@ -61,9 +54,9 @@ void maxColCol(Matr A, int m, int n, int* anchos)
 
 void escrRacN(rac& r, int ancho)
 {
-    for (int k = numColRac(r); k < ancho; ++k)
-        std::putchar(' ');
-    escrRac(r);
+    std::string campo;
+    anadeCampo(campo, r, ancho);
+    std::fwrite(campo.data(), 1, campo.size(), stdout);
 }
 
 int escrMatr(Matr A, int m, int n)
@@ -80,11 +73,8 @@ int escrMatr(Matr A, int m, int n)
     std::string linea;
     for (int i = 0; i < m; ++i) {
         linea.clear();
-        for (int j = 0; j < n; ++j) {
-            const int campo = anchos[static_cast<std::size_t>(j)] + SEPARACION;
-            linea.append(static_cast<std::size_t>(maxi(campo - numColRac(A[i][j]), 0)), ' ');
-            anadeRac(linea, A[i][j]);
-        }
+        for (int j = 0; j < n; ++j)
+            anadeCampo(linea, A[i][j], anchos[static_cast<std::size_t>(j)] + SEPARACION);
         linea.push_back('\n');
         std::fwrite(linea.data(), 1, linea.size(), stdout);
     }

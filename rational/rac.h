@@ -15,3 +15,7 @@ rac sumaRac(rac a, rac b);
 rac menos(rac r);
 rac inverso(rac r);
 void escrRac(const rac& r);
+
+// The characters escrRac prints for r, written at texto (room for 23 is
+// enough); their number.
+int textoRac(const rac& r, char* texto);

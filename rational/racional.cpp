@@ -2,6 +2,7 @@
 #include "rational/rac.h"
 #include "rational/proceso.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 
@@ -135,12 +136,24 @@ rac inverso(rac r)
     return {r.den, r.num};
 }
 
+int textoRac(const rac& r, char* texto)
+{
+    // As stored: 0 whatever the denominator, an integer without "/1".
+    char* fin = texto;
+    if (r.num == 0) {
+        *fin++ = '0';
+    } else {
+        fin = std::to_chars(fin, texto + 11, r.num).ptr;
+        if (r.den != 1) {
+            *fin++ = '/';
+            fin = std::to_chars(fin, texto + 23, r.den).ptr;
+        }
+    }
+    return static_cast<int>(fin - texto);
+}
+
 void escrRac(const rac& r)
 {
-    if (r.num == 0)
-        std::printf("0");
-    else if (r.den == 1)
-        std::printf("%d", r.num);
-    else
-        std::printf("%d/%d", r.num, r.den);
+    char texto[24];
+    std::fwrite(texto, 1, static_cast<std::size_t>(textoRac(r, texto)), stdout);
 }
