@@ -17,11 +17,10 @@ namespace {
 // What the pivot steps may take for granted about the entries.
 enum class Entradas { cualesquiera, normales, normalesDentro };
 
-// Scale the pivot row, then clear the pivot column in every other row.
-void pasoDePivote(int i, int j, Matr A, int m, int n, Entradas& entradas)
+// Clear the pivot column in the rows from desde on, but the pivot row.
+void eliminaDesde(int desde, int i, int j, Matr A, int m, int n, Entradas& entradas)
 {
-    alfaX(inverso(A[i][j]), A[i], n);
-    for (int r = 0; r < m; ++r) {
+    for (int r = desde; r < m; ++r) {
         if (r == i)
             continue;
         const rac alfa = menos(A[r][j]);
@@ -30,6 +29,13 @@ void pasoDePivote(int i, int j, Matr A, int m, int n, Entradas& entradas)
         else if (!XMasAlfaYNormal(A[r], alfa, A[i], n, entradas == Entradas::normalesDentro))
             entradas = Entradas::normales;
     }
+}
+
+// Scale the pivot row, then clear the pivot column in every other row.
+void pasoDePivote(int i, int j, Matr A, int m, int n, Entradas& entradas)
+{
+    alfaX(inverso(A[i][j]), A[i], n);
+    eliminaDesde(0, i, j, A, m, n, entradas);
 }
 
 } // namespace
@@ -58,10 +64,16 @@ int pivoteo(int i, int j, Matr A, int m, int n)
 
 void erf(Matr A, int m, int n)
 {
-    // A printed matrix is in normal form, and the pivot steps keep it so.
+    // A matrix of integers goes the integer road while it can. A printed
+    // matrix is in normal form, and the pivot steps keep it so.
+    CaminoEntero camino;
+    bool enCamino = empiezaCaminoEntero(A, m, n, camino);
     Entradas entradas = Entradas::cualesquiera;
-    if (enFormaNormal(A, m, n))
+    if (enCamino)
+        entradas = Entradas::normalesDentro;
+    else if (enFormaNormal(A, m, n))
         entradas = entradasDentro(A, m, n) ? Entradas::normalesDentro : Entradas::normales;
+
     int i = 0;
     for (int j = 0; i < m && j < n; ++j) {
         if (A[i][j].num == 0) {
@@ -69,11 +81,20 @@ void erf(Matr A, int m, int n)
             if (r == -1)
                 continue;
             interXY(A[i], A[r], n);
+            if (enCamino)
+                intercambiaEnCamino(camino, i, r);
         }
         // What pivoteo does once its checks pass: here they always do.
-        pasoDePivote(i, j, A, m, n, entradas);
+        if (!enCamino) {
+            pasoDePivote(i, j, A, m, n, entradas);
+        } else if (const int desde = pasoEntero(i, j, A, m, n, camino); desde != -1) {
+            enCamino = false;
+            eliminaDesde(desde, i, j, A, m, n, entradas);
+        }
         ++i;
     }
+    if (enCamino)
+        aRacionales(A, m, n, camino);
 }
 
 int inversa(Matr A, int a)

@@ -2,6 +2,8 @@
 
 #include "matrix/matr.h"
 
+#include <vector>
+
 // For the reduction, which works on matrices whose every entry is in normal
 // form (as printing leaves them): the same values and reports as XMasAlfaY,
 // but entries stay in normal form, so adding zero to one is no work. When
@@ -15,3 +17,24 @@ bool enFormaNormal(Matr A, int m, int n);
 
 // Every numerator and denominator within ENT_MAX.
 bool entradasDentro(Matr A, int m, int n);
+
+// The integer road of the reduction (enteros.cpp): entries that are all
+// integers within ENT_MAX stay integers, over one common denominator. For
+// each column, the one row that may hold a non-zero entry, or -1.
+struct CaminoEntero {
+    int comun = 1;
+    std::vector<int> unica;
+    std::vector<int> tocadas, antes; // room for a step's work
+};
+
+// False, with nothing done, unless every entry is an integer within ENT_MAX.
+bool empiezaCaminoEntero(Matr A, int m, int n, CaminoEntero& camino);
+// Rows i and r of the matrix have just been swapped.
+void intercambiaEnCamino(CaminoEntero& camino, int i, int r);
+// The pivot step at (i, j): -1 when done on the road, which then goes on
+// over the pivot. Otherwise every entry is back in normal form, the pivot
+// row scaled, and the value is the row from which the step is left to the
+// row operations (m: none).
+int pasoEntero(int i, int j, Matr A, int m, int n, CaminoEntero& camino);
+// Every entry back in normal form, at the end of the road.
+void aRacionales(Matr A, int m, int n, const CaminoEntero& camino);
