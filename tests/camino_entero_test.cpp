@@ -1,0 +1,122 @@
+// Integer matrices take their own road through the reduction. Written with
+// one entry in a form that is not normal (v as -v/-1), the same matrix goes
+// the road of the row operations on fractions instead, which the other tests
+// check against long-hand arithmetic. Both must leave the same values and
+// print the same reports, whatever the size of the entries.
+#include "ayuda.h"
+#include "matrix/gauss.h"
+#include "rational/entero.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace {
+
+enum class Que { erf, inversa };
+
+// What the reduction (or the inverse) prints, and the values it leaves.
+Resultado corre(const Filas& f, Que que, bool disfrazada)
+{
+    return enHijo([&] {
+        const int m = static_cast<int>(f.size()), n = m ? static_cast<int>(f[0].size()) : 0;
+        Matr A = matrizDe(f, n);
+        if (disfrazada && m > 0 && n > 0)
+            A[0][0] = {-A[0][0].num, -A[0][0].den};
+        if (que == Que::erf)
+            erf(A, m, n);
+        else
+            std::printf("inversa %d\n", inversa(A, m));
+        for (int i = 0; i < m; ++i) {
+            for (int j = 0; j < n; ++j) {
+                // The road of fractions leaves sums unreduced.
+                rac r = A[i][j];
+                revRac(r);
+                std::printf(" %d/%d", r.num, r.den);
+            }
+            std::printf("\n");
+        }
+    });
+}
+
+void mismoQueFracciones(const Filas& f, Que que, const std::string& nombre)
+{
+    const Resultado enteros = corre(f, que, false), fracciones = corre(f, que, true);
+    EXPECT_EQ(enteros.salida, fracciones.salida) << nombre;
+    EXPECT_EQ(enteros.estado, fracciones.estado) << nombre;
+}
+
+Filas enteras(std::initializer_list<std::initializer_list<int>> filas)
+{
+    Filas f;
+    for (const auto& fila : filas) {
+        f.emplace_back();
+        for (const int v : fila)
+            f.back().push_back({v, 1});
+    }
+    return f;
+}
+
+} // namespace
+
+// One case for each way off the road, and for staying on it.
+TEST(CaminoEntero, EachWayBackToFractions)
+{
+    const struct {
+        const char* nombre;
+        Filas f;
+        int estado;
+    } casos[] = {
+        {"small entries: on the road to the end", enteras({{2, 4, 1}, {1, 3, 5}, {7, 1, 2}}), 0},
+        {"singular with a zero column and a repeated row", enteras({{0, 2, 4}, {0, 1, 2}, {0, 3, 5}}), 0},
+        {"a column's one entry grows past the limit when brought over the pivot",
+         enteras({{50000, 0}, {0, 50000}}), 0},
+        {"a row's bound fails, then the product overflows", enteras({{50000, 1}, {1, 50000}}), 1},
+        {"off the road at the third row of the second step, then an overflow",
+         enteras({{3, 1, 1}, {1, 70000, 0}, {1, 0, 70000}}), 1},
+        {"no room for the denominators at the second step", enteras({{50000, 1}, {1, 1}}), 0},
+        {"the bound on x alone fails, then the sum overflows", enteras({{2, 2000000001}, {1, 1500000000}}), 1},
+        {"the bound on x alone fails, on a later step", enteras({{5, -1073741792, 3}, {-1, 429496737, 6}}), 1},
+        {"the bound on the product alone fails", enteras({{3, 1073741825}, {2, 715827882}}), 1},
+        {"entries at the limit", enteras({{2147483646, 1}, {1, -2147483646}}), 1},
+    };
+    for (const auto& c : casos) {
+        mismoQueFracciones(c.f, Que::erf, c.nombre);
+        EXPECT_EQ(corre(c.f, Que::erf, false).estado, c.estado) << c.nombre;
+        mismoQueFracciones(c.f, Que::inversa, c.nombre);
+    }
+}
+
+// Entries of every size, so that the road is left at every point of a step,
+// before an overflow or not; square ones are inverted too.
+TEST(CaminoEntero, RandomMatricesMatchTheFractionRoad)
+{
+    const std::uint32_t semilla = semillaPrueba();
+    SCOPED_TRACE("OPFILAS_SEMILLA=" + std::to_string(semilla));
+    std::mt19937 azar(semilla + 2);
+    std::uniform_int_distribution<int> tam(1, 5), pequena(-3, 3), bits(0, 30), tipo(0, 9);
+    int desbordes = 0;
+    for (int caso = 0; caso < 200; ++caso) {
+        const int m = tam(azar), n = tam(azar);
+        Filas f(static_cast<std::size_t>(m));
+        for (auto& fila : f) {
+            for (int j = 0; j < n; ++j) {
+                const int t = tipo(azar);
+                const int v = t < 6 ? pequena(azar) : (t < 9 ? pequena(azar) << bits(azar) % 16 : 1 << bits(azar));
+                fila.push_back({t == 9 && pequena(azar) < 0 ? -v : v, 1});
+            }
+        }
+        if (m >= 2 && tipo(azar) < 3)
+            f[1] = f[0]; // singular ones too
+        const std::string nombre = "case " + std::to_string(caso);
+        mismoQueFracciones(f, Que::erf, nombre);
+        if (m == n)
+            mismoQueFracciones(f, Que::inversa, nombre);
+        desbordes += corre(f, Que::erf, false).estado == 1;
+    }
+    // The generator must reach overflows, and not only them.
+    EXPECT_GT(desbordes, 10);
+    EXPECT_LT(desbordes, 150);
+}
