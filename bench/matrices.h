@@ -8,3 +8,7 @@ using MatrizEntera = std::vector<std::vector<int>>;
 // {-1, 0, 1}: invertible, with small entries and an integer inverse, so that
 // its reduction stays in range.
 MatrizEntera matrizDePrueba(unsigned semilla, int n);
+
+// The denominator row i is divided by in the fraction variant of the bench
+// matrix, which the reduction cannot keep as integers.
+inline int denominadorDeFila(int i) { return i % 3 + 1; }

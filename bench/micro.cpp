@@ -38,13 +38,18 @@ struct SalidaNula {
     }
 };
 
-Matr matrizDe(const MatrizEntera& v)
+// With conDenominadores, row i divided by denominadorDeFila(i), each entry
+// in normal form as a printed matrix has it.
+Matr matrizDe(const MatrizEntera& v, bool conDenominadores = false)
 {
     const int n = static_cast<int>(v.size());
     Matr A = creaMatr(n, n);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            A[i][j] = {v[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], 1};
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            A[i][j] = {v[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], conDenominadores ? denominadorDeFila(i) : 1};
+            revRac(A[i][j]);
+        }
+    }
     return A;
 }
 
@@ -121,7 +126,7 @@ void BM_operacionEImpresion20(benchmark::State& estado)
 
 void BM_erf20(benchmark::State& estado)
 {
-    Matr original = matrizDe(matrizDePrueba(2026, 20)), A = creaMatr(20, 20);
+    Matr original = matrizDe(matrizDePrueba(2026, 20), estado.range(0) != 0), A = creaMatr(20, 20);
     for (auto _ : estado) {
         A_iglB(A, original, 20, 20);
         erf(A, 20, 20);
@@ -130,7 +135,7 @@ void BM_erf20(benchmark::State& estado)
 
 void BM_inversa20(benchmark::State& estado)
 {
-    Matr original = matrizDe(matrizDePrueba(2026, 20)), A = creaMatr(20, 20);
+    Matr original = matrizDe(matrizDePrueba(2026, 20), estado.range(0) != 0), A = creaMatr(20, 20);
     for (auto _ : estado) {
         A_iglB(A, original, 20, 20);
         if (inversa(A, 20) != 1)
@@ -174,8 +179,9 @@ BENCHMARK(BM_sumaRac_conMcd);
 BENCHMARK(BM_cad_rac);
 BENCHMARK(BM_escrMatr20);
 BENCHMARK(BM_operacionEImpresion20);
-BENCHMARK(BM_erf20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_inversa20)->Unit(benchmark::kMicrosecond);
+// Argument 0: the bench matrix; 1: its fraction variant.
+BENCHMARK(BM_erf20)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_inversa20)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_lecturaArchivo1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
