@@ -20,6 +20,13 @@ struct FinDeSesion {
 
 std::vector<void*> reservas;
 
+void liberaReservas()
+{
+    for (void* p : reservas)
+        std::free(p);
+    reservas.clear();
+}
+
 } // namespace
 
 void terminaProceso(int estado)
@@ -65,8 +72,34 @@ int ejecutaSesion(const std::string& tecleado)
 
     fijaEntrada(nullptr);
     std::fclose(entrada);
-    for (void* p : reservas)
-        std::free(p);
-    reservas.clear();
+    liberaReservas();
+    return estado;
+}
+
+int ejecutaCapturando(const std::function<void()>& f, std::string& salida)
+{
+    std::fflush(stdout);
+    if (std::freopen("salida", "w", stdout) == nullptr)
+        std::abort();
+    int estado = 0;
+    try {
+        f();
+    } catch (const FinDeSesion& fin) {
+        estado = fin.estado;
+    }
+    std::fflush(stdout);
+    if (std::freopen("/dev/null", "w", stdout) == nullptr)
+        std::abort();
+
+    salida.clear();
+    std::FILE* leida = std::fopen("salida", "rb");
+    if (leida == nullptr)
+        std::abort();
+    char bloque[4096];
+    std::size_t leidos;
+    while ((leidos = std::fread(bloque, 1, sizeof bloque, leida)) > 0)
+        salida.append(bloque, leidos);
+    std::fclose(leida);
+    liberaReservas();
     return estado;
 }

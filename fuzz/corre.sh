@@ -8,7 +8,7 @@ segundos=${2:-30}
 raiz=$(cd "$(dirname "$0")" && pwd)
 trabajo=$(mktemp -d)
 trap 'echo "fuzzing stopped: inputs and any finding are in $trabajo"' ERR
-for objetivo in gramatica archivo dialogo; do
+for objetivo in gramatica archivo dialogo caminos; do
     mkdir -p "$trabajo/$objetivo"
     echo "== fuzz_$objetivo, $segundos s"
     (cd "$trabajo" && "$binarios/fuzz_$objetivo" -max_total_time="$segundos" -timeout=10 \

@@ -152,9 +152,9 @@ int pasoEntero(int i, int j, Matr A, int m, int n, CaminoEntero& camino)
             const std::int64_t valor = divide(x * p - producto, divisor);
             // An addition of zero tests nothing; any entry must stay an int.
             // (& rather than &&: no branch to guess.)
-            const bool probada = (producto == 0) | (hasta(x, limiteX) & hasta(producto, limiteProducto) &
-                                                     hasta(valor, limiteNueva));
-            dentro = dentro & probada & hasta(valor, E);
+            const bool xCabe = hasta(x, limiteX), productoCabe = hasta(producto, limiteProducto),
+                       sumaCabe = hasta(valor, limiteNueva), esInt = hasta(valor, E);
+            dentro = dentro & ((producto == 0) | (xCabe & productoCabe & sumaCabe)) & esInt;
             antes[k] = X[k].num;
             X[k].num = static_cast<int>(valor);
         }

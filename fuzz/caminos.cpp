@@ -1,0 +1,76 @@
+// Integer matrices from arbitrary bytes, reduced (or inverted, when square)
+// on their own road, and again with one entry written as -v/-1, which sends
+// the same matrix down the road of fractions. Both must print the same
+// reports and leave the same values, or the fuzzer traps.
+#include "arnes.h"
+
+#include "matrix/gauss.h"
+#include "rational/entero.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Entry k: four bytes of value, shifted right by a fifth, so that every size
+// comes up; kept within the limit, as a data file's integers are.
+int entrada(const unsigned char* datos, std::size_t tam, std::size_t k)
+{
+    unsigned char b[5] = {};
+    for (std::size_t t = 0; t < 5; ++t)
+        if (1 + 5 * k + t < tam)
+            b[t] = datos[1 + 5 * k + t];
+    const auto v = static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+                                             static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
+    const std::int32_t corrida = v >> (b[4] % 32);
+    return corrida < -ENT_MAX ? -ENT_MAX : (corrida > ENT_MAX ? ENT_MAX : corrida);
+}
+
+std::string corre(const unsigned char* datos, std::size_t tam, int m, int n, bool disfrazada, int& estado)
+{
+    std::string salida;
+    estado = ejecutaCapturando(
+        [&] {
+            Matr A = creaMatr(m, n);
+            for (int i = 0; i < m; ++i)
+                for (int j = 0; j < n; ++j)
+                    A[i][j] = {entrada(datos, tam, static_cast<std::size_t>(i * n + j)), 1};
+            if (disfrazada)
+                A[0][0] = {-A[0][0].num, -1};
+            if (m == n)
+                std::printf("%d\n", inversa(A, m));
+            else
+                erf(A, m, n);
+            for (int i = 0; i < m; ++i) {
+                for (int j = 0; j < n; ++j) {
+                    rac r = A[i][j]; // the road of fractions leaves sums unreduced
+                    revRac(r);
+                    std::printf(" %d/%d", r.num, r.den);
+                }
+            }
+        },
+        salida);
+    return salida;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    ENT_MAX = entMax() - 1;
+    preparaArnes();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* datos, std::size_t tam)
+{
+    if (tam == 0)
+        return -1;
+    const int m = datos[0] % 5 + 1, n = datos[0] / 5 % 5 + 1;
+    int estadoEntero = 0, estadoFracciones = 0;
+    const std::string entero = corre(datos, tam, m, n, false, estadoEntero);
+    const std::string fracciones = corre(datos, tam, m, n, true, estadoFracciones);
+    if (entero != fracciones || estadoEntero != estadoFracciones)
+        __builtin_trap();
+    return 0;
+}
