@@ -1,6 +1,7 @@
-// Integer matrices from arbitrary bytes, reduced (or inverted, when square)
-// on their own road, and again with one entry written as -v/-1, which sends
-// the same matrix down the road of fractions. Both must print the same
+// Matrices of integers and small fractions from arbitrary bytes, reduced (or
+// inverted, when square) on the integer road where they can, and again with
+// one entry written as -a/-b, which sends the same matrix down the road of
+// fractions. Both must print the same
 // reports and leave the same values, or the fuzzer traps.
 #include "arnes.h"
 
@@ -12,9 +13,10 @@
 
 namespace {
 
-// Entry k: four bytes of value, shifted right by a fifth, so that every size
-// comes up; kept within the limit, as a data file's integers are.
-int entrada(const unsigned char* datos, std::size_t tam, std::size_t k)
+// Entry k: four bytes of value, shifted right by the low five bits of a
+// fifth, so that every size comes up, and kept within the limit, as a data
+// file's integers are; the fifth's top three bits give some a denominator.
+rac entrada(const unsigned char* datos, std::size_t tam, std::size_t k)
 {
     unsigned char b[5] = {};
     for (std::size_t t = 0; t < 5; ++t)
@@ -23,7 +25,11 @@ int entrada(const unsigned char* datos, std::size_t tam, std::size_t k)
     const auto v = static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
                                              static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
     const std::int32_t corrida = v >> (b[4] % 32);
-    return corrida < -ENT_MAX ? -ENT_MAX : (corrida > ENT_MAX ? ENT_MAX : corrida);
+    rac r{corrida < -ENT_MAX ? -ENT_MAX : (corrida > ENT_MAX ? ENT_MAX : corrida), 1};
+    if (b[4] >> 5 >= 4)
+        r.den = (b[4] >> 5) - 2; // 2 to 5
+    revRac(r); // in normal form, as a printed matrix has it
+    return r;
 }
 
 std::string corre(const unsigned char* datos, std::size_t tam, int m, int n, bool disfrazada, int& estado)
@@ -34,9 +40,9 @@ std::string corre(const unsigned char* datos, std::size_t tam, int m, int n, boo
             Matr A = creaMatr(m, n);
             for (int i = 0; i < m; ++i)
                 for (int j = 0; j < n; ++j)
-                    A[i][j] = {entrada(datos, tam, static_cast<std::size_t>(i * n + j)), 1};
+                    A[i][j] = entrada(datos, tam, static_cast<std::size_t>(i * n + j));
             if (disfrazada)
-                A[0][0] = {-A[0][0].num, -1};
+                A[0][0] = {-A[0][0].num, -A[0][0].den};
             if (m == n)
                 std::printf("%d\n", inversa(A, m));
             else

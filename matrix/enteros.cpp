@@ -1,17 +1,21 @@
-// The reduction of a matrix of integers, kept as integers over one common
-// denominator (the last pivot): an entry then costs two products and one
-// exact division, with no greatest common divisor until the end. The values
-// are those of the row operations on fractions at every step, and so are the
-// reports: an entry is taken this way only when bounds on the fractions' own
-// numerators and denominators show that the short road of the row
-// operations would take it; the first row not shown so goes back to
-// fractions, and the row operations take it from there.
+// The reduction of a matrix whose entries are, or each row of which can be
+// brought to, integers: kept as integers over one common denominator (the
+// last pivot) and, until a row takes a pivot, the factor that row was
+// multiplied by. An entry then costs two products and one exact division,
+// with no greatest common divisor until the end. The values are those of the
+// row operations on fractions at every step, and so are the reports: an
+// entry is taken this way only when bounds on the fractions' own numerators
+// and denominators show that the short road of the row operations would
+// take it; the first row not shown so goes back to fractions, and the row
+// operations take it from there.
 #include "matrix/normal.h"
 
 #include "rational/entero.h"
 
 #include <bit>
 #include <cstdint>
+#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -46,8 +50,9 @@ std::int64_t divide(std::int64_t v, DivisorExacto d)
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(v >> d.doses) * d.inverso);
 }
 
-// m/d in normal form, for |m|, |d| <= ENT_MAX and d != 0.
-rac racional(int m, int d)
+// m/d in normal form, for |m| <= ENT_MAX and 0 < |d| < 2^62. The caller
+// knows the value to be one the row operations reached, so in range.
+rac racional(std::int64_t m, std::int64_t d)
 {
     if (d < 0) {
         m = -m;
@@ -56,34 +61,65 @@ rac racional(int m, int d)
     if (m == 0)
         return {0, 1};
     if (d == 1)
-        return {m, 1};
-    const int g = mcdPositivos(m < 0 ? -m : m, d);
-    return {m / g, d / g};
+        return {static_cast<int>(m), 1};
+    const std::int64_t g = d <= ENT_MAX ? mcdPositivos(static_cast<int>(magnitud(m)), static_cast<int>(d))
+                                        : std::gcd(magnitud(m), d);
+    return {static_cast<int>(m / g), static_cast<int>(d / g)};
 }
 
+std::int64_t factor(const CaminoEntero& camino, int fila) { return camino.factor[static_cast<std::size_t>(fila)]; }
+
 // Back to fractions in the middle of the step at (i, j), before row desde:
-// the columns it clears are over the pivot p in the rows done and in the
-// pivot row, over comun elsewhere; the other columns are all over comun.
+// the columns it clears are over p in the rows done and in the pivot row,
+// the rest as before the step.
 void aFracciones(Matr A, int m, int n, const CaminoEntero& camino, int i, int desde, int p)
 {
     for (int s = 0; s < m; ++s) {
         const bool hecha = s < desde || s == i;
+        const std::int64_t antes = factor(camino, s) * camino.comun, despues = s == i ? p : factor(camino, s) * p;
         for (int k = 0; k < n; ++k) {
             const bool tocada = camino.unica[static_cast<std::size_t>(k)] == -1 || camino.unica[static_cast<std::size_t>(k)] == i;
-            A[s][k] = racional(A[s][k].num, hecha && tocada ? p : camino.comun);
+            A[s][k] = racional(A[s][k].num, hecha && tocada ? despues : antes);
         }
     }
+}
+
+// The least common multiple of a row's denominators, or 0 beyond ENT_MAX.
+int factorDeFila(const rac* X, int n)
+{
+    std::int64_t f = 1;
+    for (int k = 0; k < n; ++k) {
+        if (X[k].den == 1)
+            continue;
+        f = f / std::gcd(f, std::int64_t{X[k].den}) * X[k].den;
+        if (f > ENT_MAX)
+            return 0;
+    }
+    return static_cast<int>(f);
 }
 
 } // namespace
 
 bool empiezaCaminoEntero(Matr A, int m, int n, CaminoEntero& camino)
 {
-    for (int i = 0; i < m; ++i)
-        for (int j = 0; j < n; ++j)
-            if (A[i][j].den != 1 || A[i][j].num < -ENT_MAX || A[i][j].num > ENT_MAX)
+    // Each row times the common multiple of its denominators: integers,
+    // which must be within the limit too.
+    std::vector<int> factores(static_cast<std::size_t>(m));
+    for (int i = 0; i < m; ++i) {
+        const int f = factorDeFila(A[i], n);
+        if (f == 0)
+            return false;
+        for (int k = 0; k < n; ++k)
+            if (magnitud(std::int64_t{A[i][k].num} * (f / A[i][k].den)) > ENT_MAX)
                 return false;
+        factores[static_cast<std::size_t>(i)] = f;
+    }
+    for (int i = 0; i < m; ++i)
+        for (int k = 0; k < n; ++k)
+            A[i][k] = {A[i][k].num * (factores[static_cast<std::size_t>(i)] / A[i][k].den), 1};
+
     camino.comun = 1;
+    camino.factor = std::move(factores);
     camino.antes.assign(static_cast<std::size_t>(n), 0);
     camino.unica.assign(static_cast<std::size_t>(n), -1);
     for (int j = 0; j < n; ++j) {
@@ -102,6 +138,7 @@ bool empiezaCaminoEntero(Matr A, int m, int n, CaminoEntero& camino)
 
 void intercambiaEnCamino(CaminoEntero& camino, int i, int r)
 {
+    std::swap(camino.factor[static_cast<std::size_t>(i)], camino.factor[static_cast<std::size_t>(r)]);
     for (int& fila : camino.unica) {
         if (fila == i)
             fila = r;
@@ -112,23 +149,24 @@ void intercambiaEnCamino(CaminoEntero& camino, int i, int r)
 
 int pasoEntero(int i, int j, Matr A, int m, int n, CaminoEntero& camino)
 {
-    // Entry (r, k) is x = A[r][k]/comun; the step adds alfa*y to it, with
-    // alfa = -A[r][j]/comun and y = A[i][k]/p. Taking these unreduced, the
-    // values the short road of the row operations tests are at most
+    // Entry (r, k) is x = A[r][k]/(t comun), with t the row's factor; the
+    // step adds alfa*y to it, with alfa = -A[r][j]/(t comun) and
+    // y = A[i][k]/p. Taking these unreduced, the values the short road of
+    // the row operations tests are at most
     //   the product's numerator   |A[r][j] A[i][k]|
-    //   its denominator           |comun p|
-    //   x's numerator over it     |A[r][k] comun p|
-    //   the other one over it     |A[r][j] A[i][k] comun|
-    //   the common denominator    comun^2 |p|
-    //   the sum over it           comun^2 |new entry|
+    //   its denominator           t |comun p|
+    //   x's numerator over it     |A[r][k]| t |comun p|
+    //   the other one over it     |A[r][j] A[i][k]| t |comun|
+    //   the common denominator    t^2 comun^2 |p|
+    //   the sum over it           |new entry| t comun^2
     // and the fractions' own, in lowest terms, are no larger. The new entry
-    // is (A[r][k] p - A[r][j] A[i][k]) / comun, an exact division.
+    // is (A[r][k] p - A[r][j] A[i][k]) / comun, an exact division. The
+    // bounds are divided out once a step, and by t once a row.
     const std::int64_t E = ENT_MAX, p = A[i][j].num, d = camino.comun;
-    const bool cabenDenominadores = d * d <= E / magnitud(p);
-    // With no room for the denominators, any non-zero product fails.
-    const std::int64_t limiteX = cabenDenominadores ? E / magnitud(d * p) : 0;
-    const std::int64_t limiteProducto = cabenDenominadores ? E / magnitud(d) : 0;
-    const std::int64_t limiteNueva = cabenDenominadores ? E / (d * d) : 0;
+    const std::int64_t pAbs = magnitud(p), dAbs = magnitud(d);
+    const bool cabenDenominadores = dAbs * dAbs <= E / pAbs;
+    const std::int64_t cocienteX = E / (dAbs * pAbs), cocienteProducto = E / dAbs, cocienteNueva = E / (dAbs * dAbs);
+    const std::int64_t cocienteFactor = cabenDenominadores ? E / (dAbs * dAbs * pAbs) : 0;
     const DivisorExacto divisor = divisorExacto(camino.comun);
     const rac* Y = A[i];
 
@@ -145,7 +183,17 @@ int pasoEntero(int i, int j, Matr A, int m, int n, CaminoEntero& camino)
         if (r == i)
             continue;
         rac* X = A[r];
-        const std::int64_t alfa = X[j].num;
+        const std::int64_t alfa = X[j].num, t = factor(camino, r);
+        // With no room for the denominators, any non-zero product fails.
+        const bool cabe = cabenDenominadores && t * t <= cocienteFactor;
+        const auto porFactor = [cabe, t](std::int64_t cociente) -> std::int64_t {
+            if (!cabe)
+                return 0;
+            // Both below 2^31: the quicker 32-bit division, and none for t = 1.
+            return t == 1 ? cociente : static_cast<std::uint32_t>(cociente) / static_cast<std::uint32_t>(t);
+        };
+        const std::int64_t limiteX = porFactor(cocienteX), limiteProducto = porFactor(cocienteProducto),
+                           limiteNueva = porFactor(cocienteNueva);
         bool dentro = true;
         for (const int k : tocadas) {
             const std::int64_t x = X[k].num, producto = alfa * Y[k].num;
@@ -182,6 +230,7 @@ int pasoEntero(int i, int j, Matr A, int m, int n, CaminoEntero& camino)
     for (const int k : tocadas)
         camino.unica[static_cast<std::size_t>(k)] = -1;
     camino.unica[static_cast<std::size_t>(j)] = i; // the pivot column is cleared but for the pivot
+    camino.factor[static_cast<std::size_t>(i)] = 1;   // the pivot row is over p alone
     camino.comun = static_cast<int>(p);
     return -1;
 }
@@ -190,5 +239,5 @@ void aRacionales(Matr A, int m, int n, const CaminoEntero& camino)
 {
     for (int i = 0; i < m; ++i)
         for (int k = 0; k < n; ++k)
-            A[i][k] = racional(A[i][k].num, camino.comun);
+            A[i][k] = racional(A[i][k].num, factor(camino, i) * camino.comun);
 }

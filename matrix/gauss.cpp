@@ -64,15 +64,15 @@ int pivoteo(int i, int j, Matr A, int m, int n)
 
 void erf(Matr A, int m, int n)
 {
-    // A matrix of integers goes the integer road while it can. A printed
-    // matrix is in normal form, and the pivot steps keep it so.
-    CaminoEntero camino;
-    bool enCamino = empiezaCaminoEntero(A, m, n, camino);
+    // A matrix of integers, or of rows that can be brought to them, goes the
+    // integer road while it can. A printed matrix is in normal form, and the
+    // pivot steps keep it so.
+    const bool normales = enFormaNormal(A, m, n), dentro = normales && entradasDentro(A, m, n);
     Entradas entradas = Entradas::cualesquiera;
-    if (enCamino)
-        entradas = Entradas::normalesDentro;
-    else if (enFormaNormal(A, m, n))
-        entradas = entradasDentro(A, m, n) ? Entradas::normalesDentro : Entradas::normales;
+    if (normales)
+        entradas = dentro ? Entradas::normalesDentro : Entradas::normales;
+    CaminoEntero camino;
+    bool enCamino = dentro && empiezaCaminoEntero(A, m, n, camino);
 
     int i = 0;
     for (int j = 0; i < m && j < n; ++j) {

@@ -18,16 +18,19 @@ bool enFormaNormal(Matr A, int m, int n);
 // Every numerator and denominator within ENT_MAX.
 bool entradasDentro(Matr A, int m, int n);
 
-// The integer road of the reduction (enteros.cpp): entries that are all
-// integers within ENT_MAX stay integers, over one common denominator. For
-// each column, the one row that may hold a non-zero entry, or -1.
+// The integer road of the reduction (enteros.cpp): entries that are, or
+// whose rows can be brought to, integers within ENT_MAX stay integers, over
+// one common denominator and their row's factor. For each column, the one
+// row that may hold a non-zero entry, or -1.
 struct CaminoEntero {
     int comun = 1;
-    std::vector<int> unica;
+    std::vector<int> factor, unica;
     std::vector<int> tocadas, antes; // room for a step's work
 };
 
-// False, with nothing done, unless every entry is an integer within ENT_MAX.
+// For entries in normal form and within ENT_MAX: false, with nothing done,
+// unless each row times the least common multiple of its denominators is
+// integers within ENT_MAX too.
 bool empiezaCaminoEntero(Matr A, int m, int n, CaminoEntero& camino);
 // Rows i and r of the matrix have just been swapped.
 void intercambiaEnCamino(CaminoEntero& camino, int i, int r);

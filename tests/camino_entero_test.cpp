@@ -1,8 +1,9 @@
-// Integer matrices take their own road through the reduction. Written with
-// one entry in a form that is not normal (v as -v/-1), the same matrix goes
-// the road of the row operations on fractions instead, which the other tests
-// check against long-hand arithmetic. Both must leave the same values and
-// print the same reports, whatever the size of the entries.
+// Matrices of integers, or of rows that can be brought to integers, take
+// their own road through the reduction. Written with one entry in a form
+// that is not normal (a/b as -a/-b), the same matrix goes the road of the
+// row operations on fractions instead, which the other tests check against
+// long-hand arithmetic. Both must leave the same values and print the same
+// reports, whatever the size of the entries.
 #include "ayuda.h"
 #include "matrix/gauss.h"
 #include "rational/entero.h"
@@ -80,6 +81,13 @@ TEST(CaminoEntero, EachWayBackToFractions)
         {"the bound on x alone fails, then the sum overflows", enteras({{2, 2000000001}, {1, 1500000000}}), 1},
         {"the bound on x alone fails, on a later step", enteras({{5, -1073741792, 3}, {-1, 429496737, 6}}), 1},
         {"the bound on the product alone fails", enteras({{3, 1073741825}, {2, 715827882}}), 1},
+        {"fractions: each row brought to integers", Filas{{{1, 2}, {1, 3}}, {{2, 5}, {-3, 7}}}, 0},
+        {"fraction rows swapped", Filas{{{0, 1}, {1, 1}, {2, 1}}, {{1, 2}, {1, 3}, {1, 1}}, {{3, 4}, {0, 1}, {5, 1}}}, 0},
+        {"fraction rows swapped, then off the road before the row swapped down takes a pivot",
+         Filas{{{0, 1}, {1, 1}, {1, 1}}, {{1, 2}, {1, 3}, {1, 1}}, {{1, 1}, {1, 1}, {2147483646, 1}}}, 1},
+        {"a fraction row's bound fails", Filas{{{1, 2}, {1, 3}}, {{2, 5}, {1073741823, 2}}}, 1},
+        {"rows whose common denominator is beyond the limit",
+         Filas{{{1, 65536}, {1, 65537}}, {{1, 1}, {1, 3}}}, 0},
         {"entries at the limit", enteras({{2147483646, 1}, {1, -2147483646}}), 1},
     };
     for (const auto& c : casos) {
@@ -89,14 +97,15 @@ TEST(CaminoEntero, EachWayBackToFractions)
     }
 }
 
-// Entries of every size, so that the road is left at every point of a step,
-// before an overflow or not; square ones are inverted too.
+// Entries of every size, some of them fractions, so that the road is left
+// at every point of a step, before an overflow or not; square ones are
+// inverted too.
 TEST(CaminoEntero, RandomMatricesMatchTheFractionRoad)
 {
     const std::uint32_t semilla = semillaPrueba();
     SCOPED_TRACE("OPFILAS_SEMILLA=" + std::to_string(semilla));
     std::mt19937 azar(semilla + 2);
-    std::uniform_int_distribution<int> tam(1, 5), pequena(-3, 3), bits(0, 30), tipo(0, 9);
+    std::uniform_int_distribution<int> tam(1, 5), pequena(-3, 3), bits(0, 30), tipo(0, 9), den(2, 9);
     int desbordes = 0;
     for (int caso = 0; caso < 200; ++caso) {
         const int m = tam(azar), n = tam(azar);
@@ -105,7 +114,11 @@ TEST(CaminoEntero, RandomMatricesMatchTheFractionRoad)
             for (int j = 0; j < n; ++j) {
                 const int t = tipo(azar);
                 const int v = t < 6 ? pequena(azar) : (t < 9 ? pequena(azar) << bits(azar) % 16 : 1 << bits(azar));
-                fila.push_back({t == 9 && pequena(azar) < 0 ? -v : v, 1});
+                rac r{t == 9 && pequena(azar) < 0 ? -v : v, 1};
+                if (tipo(azar) < 2)
+                    r.den = tipo(azar) < 8 ? den(azar) : 1 << bits(azar);
+                revRac(r); // in normal form, as a printed matrix has it
+                fila.push_back(r);
             }
         }
         if (m >= 2 && tipo(azar) < 3)
