@@ -98,6 +98,44 @@ int factorDeFila(const rac* X, int n)
     return static_cast<int>(f);
 }
 
+// What a row of the step needs: the pivot row, the columns it touches, the
+// bounds of the short road for this row, and the pivot with the exact
+// divisor by the common denominator.
+struct FilaDelPaso {
+    const rac* Y;
+    const int* tocadas;
+    int cuantas;
+    std::int64_t limiteX, limiteProducto, limiteNueva;
+    std::int64_t p;
+    DivisorExacto divisor;
+};
+
+// Row X through the step, its entries as they were kept in antes; false
+// when one of them is not shown safe.
+bool eliminaEnFila(rac* X, std::int64_t alfa, const FilaDelPaso& paso, int* antes)
+{
+    // Local copies: the stores below could otherwise alias them.
+    const rac* Y = paso.Y;
+    const int *tocadas = paso.tocadas, cuantas = paso.cuantas;
+    const std::int64_t E = ENT_MAX, p = paso.p, limiteX = paso.limiteX, limiteProducto = paso.limiteProducto,
+                       limiteNueva = paso.limiteNueva;
+    const DivisorExacto divisor = paso.divisor;
+    bool dentro = true;
+    for (int c = 0; c < cuantas; ++c) {
+        const int k = tocadas[c];
+        const std::int64_t x = X[k].num, producto = alfa * Y[k].num;
+        const std::int64_t valor = divide(x * p - producto, divisor);
+        // An addition of zero tests nothing; any entry must stay an int.
+        // (& rather than &&: no branch to guess.)
+        const bool xCabe = hasta(x, limiteX), productoCabe = hasta(producto, limiteProducto),
+                   sumaCabe = hasta(valor, limiteNueva), esInt = hasta(valor, E);
+        dentro = dentro & ((producto == 0) | (xCabe & productoCabe & sumaCabe)) & esInt;
+        antes[k] = static_cast<int>(x);
+        X[k].num = static_cast<int>(valor);
+    }
+    return dentro;
+}
+
 } // namespace
 
 bool empiezaCaminoEntero(Matr A, int m, int n, CaminoEntero& camino)
@@ -179,11 +217,12 @@ int pasoEntero(int i, int j, Matr A, int m, int n, CaminoEntero& camino)
             tocadas.push_back(k);
 
     int* antes = camino.antes.data();
+    FilaDelPaso paso{Y, tocadas.data(), static_cast<int>(tocadas.size()), 0, 0, 0, p, divisor};
     for (int r = 0; r < m; ++r) {
         if (r == i)
             continue;
         rac* X = A[r];
-        const std::int64_t alfa = X[j].num, t = factor(camino, r);
+        const std::int64_t t = factor(camino, r);
         // With no room for the denominators, any non-zero product fails.
         const bool cabe = cabenDenominadores && t * t <= cocienteFactor;
         const auto porFactor = [cabe, t](std::int64_t cociente) -> std::int64_t {
@@ -192,21 +231,10 @@ int pasoEntero(int i, int j, Matr A, int m, int n, CaminoEntero& camino)
             // Both below 2^31: the quicker 32-bit division, and none for t = 1.
             return t == 1 ? cociente : static_cast<std::uint32_t>(cociente) / static_cast<std::uint32_t>(t);
         };
-        const std::int64_t limiteX = porFactor(cocienteX), limiteProducto = porFactor(cocienteProducto),
-                           limiteNueva = porFactor(cocienteNueva);
-        bool dentro = true;
-        for (const int k : tocadas) {
-            const std::int64_t x = X[k].num, producto = alfa * Y[k].num;
-            const std::int64_t valor = divide(x * p - producto, divisor);
-            // An addition of zero tests nothing; any entry must stay an int.
-            // (& rather than &&: no branch to guess.)
-            const bool xCabe = hasta(x, limiteX), productoCabe = hasta(producto, limiteProducto),
-                       sumaCabe = hasta(valor, limiteNueva), esInt = hasta(valor, E);
-            dentro = dentro & ((producto == 0) | (xCabe & productoCabe & sumaCabe)) & esInt;
-            antes[k] = X[k].num;
-            X[k].num = static_cast<int>(valor);
-        }
-        if (!dentro) {
+        paso.limiteX = porFactor(cocienteX);
+        paso.limiteProducto = porFactor(cocienteProducto);
+        paso.limiteNueva = porFactor(cocienteNueva);
+        if (!eliminaEnFila(X, X[j].num, paso, antes)) {
             for (const int k : tocadas)
                 X[k].num = antes[k];
             aFracciones(A, m, n, camino, i, r, static_cast<int>(p));
