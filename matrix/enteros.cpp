@@ -98,6 +98,38 @@ int factorDeFila(const rac* X, int n)
     return static_cast<int>(f);
 }
 
+// Every entry an integer within ENT_MAX: the common case, in one pass.
+bool enterasDentro(Matr A, int m, int n)
+{
+    for (int i = 0; i < m; ++i)
+        for (int k = 0; k < n; ++k)
+            if (A[i][k].den != 1 || A[i][k].num < -ENT_MAX || A[i][k].num > ENT_MAX)
+                return false;
+    return true;
+}
+
+// Each row times the least common multiple of its denominators, when the
+// entries are in normal form and within ENT_MAX and so are the integers
+// this gives; false, with nothing changed, otherwise.
+bool filasAEnteros(Matr A, int m, int n, std::vector<int>& factores)
+{
+    if (!enFormaNormal(A, m, n) || !entradasDentro(A, m, n))
+        return false;
+    for (int i = 0; i < m; ++i) {
+        const int f = factorDeFila(A[i], n);
+        if (f == 0)
+            return false;
+        for (int k = 0; k < n; ++k)
+            if (magnitud(std::int64_t{A[i][k].num} * (f / A[i][k].den)) > ENT_MAX)
+                return false;
+        factores[static_cast<std::size_t>(i)] = f;
+    }
+    for (int i = 0; i < m; ++i)
+        for (int k = 0; k < n; ++k)
+            A[i][k] = {A[i][k].num * (factores[static_cast<std::size_t>(i)] / A[i][k].den), 1};
+    return true;
+}
+
 // What a row of the step needs: the pivot row, the columns it touches, the
 // bounds of the short road for this row, and the pivot with the exact
 // divisor by the common denominator.
@@ -140,22 +172,9 @@ bool eliminaEnFila(rac* X, std::int64_t alfa, const FilaDelPaso& paso, int* ante
 
 bool empiezaCaminoEntero(Matr A, int m, int n, CaminoEntero& camino)
 {
-    // Each row times the common multiple of its denominators: integers,
-    // which must be within the limit too.
-    std::vector<int> factores(static_cast<std::size_t>(m));
-    for (int i = 0; i < m; ++i) {
-        const int f = factorDeFila(A[i], n);
-        if (f == 0)
-            return false;
-        for (int k = 0; k < n; ++k)
-            if (magnitud(std::int64_t{A[i][k].num} * (f / A[i][k].den)) > ENT_MAX)
-                return false;
-        factores[static_cast<std::size_t>(i)] = f;
-    }
-    for (int i = 0; i < m; ++i)
-        for (int k = 0; k < n; ++k)
-            A[i][k] = {A[i][k].num * (factores[static_cast<std::size_t>(i)] / A[i][k].den), 1};
-
+    std::vector<int> factores(static_cast<std::size_t>(m), 1);
+    if (!enterasDentro(A, m, n) && !filasAEnteros(A, m, n, factores))
+        return false;
     camino.comun = 1;
     camino.factor = std::move(factores);
     camino.antes.assign(static_cast<std::size_t>(n), 0);

@@ -67,12 +67,13 @@ void erf(Matr A, int m, int n)
     // A matrix of integers, or of rows that can be brought to them, goes the
     // integer road while it can. A printed matrix is in normal form, and the
     // pivot steps keep it so.
-    const bool normales = enFormaNormal(A, m, n), dentro = normales && entradasDentro(A, m, n);
-    Entradas entradas = Entradas::cualesquiera;
-    if (normales)
-        entradas = dentro ? Entradas::normalesDentro : Entradas::normales;
     CaminoEntero camino;
-    bool enCamino = dentro && empiezaCaminoEntero(A, m, n, camino);
+    bool enCamino = empiezaCaminoEntero(A, m, n, camino);
+    Entradas entradas = Entradas::normalesDentro; // as the road leaves them
+    if (!enCamino && !enFormaNormal(A, m, n))
+        entradas = Entradas::cualesquiera;
+    else if (!enCamino && !entradasDentro(A, m, n))
+        entradas = Entradas::normales;
 
     int i = 0;
     for (int j = 0; i < m && j < n; ++j) {

@@ -28,9 +28,9 @@ struct CaminoEntero {
     std::vector<int> tocadas, antes; // room for a step's work
 };
 
-// For entries in normal form and within ENT_MAX: false, with nothing done,
-// unless each row times the least common multiple of its denominators is
-// integers within ENT_MAX too.
+// False, with nothing done, unless every entry is in normal form and
+// within ENT_MAX, and so is each row times the least common multiple of its
+// denominators.
 bool empiezaCaminoEntero(Matr A, int m, int n, CaminoEntero& camino);
 // Rows i and r of the matrix have just been swapped.
 void intercambiaEnCamino(CaminoEntero& camino, int i, int r);
