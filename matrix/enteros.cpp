@@ -235,6 +235,21 @@ int pasoEntero(int i, int j, Matr A, int m, int n, CaminoEntero& camino)
         if (camino.unica[static_cast<std::size_t>(k)] == -1 || camino.unica[static_cast<std::size_t>(k)] == i)
             tocadas.push_back(k);
 
+    // The road touches every row of those columns, the row operations only
+    // the rows to clear and the pivot row's non-zero entries, at several
+    // times the cost each. On a large sparse matrix the row operations do
+    // much less: leave it to them from here.
+    std::int64_t filasPorLimpiar = 0, columnasNoNulas = 0;
+    for (int r = 0; r < m; ++r)
+        filasPorLimpiar += r != i && A[r][j].num != 0;
+    for (const int k : tocadas)
+        columnasNoNulas += Y[k].num != 0;
+    const std::int64_t trabajo = std::int64_t{m - 1} * static_cast<std::int64_t>(tocadas.size());
+    if (trabajo > 4096 && trabajo > 3 * filasPorLimpiar * columnasNoNulas) {
+        aFracciones(A, m, n, camino, i, 0, static_cast<int>(p));
+        return 0;
+    }
+
     int* antes = camino.antes.data();
     FilaDelPaso paso{Y, tocadas.data(), static_cast<int>(tocadas.size()), 0, 0, 0, p, divisor};
     for (int r = 0; r < m; ++r) {

@@ -97,6 +97,25 @@ TEST(CaminoEntero, EachWayBackToFractions)
     }
 }
 
+// A large sparse matrix leaves the road at once, to the row operations,
+// which do far less on it; a dense one of the same size keeps to it.
+TEST(CaminoEntero, LargeSparseAndDense)
+{
+    Filas tridiagonal(70, std::vector<rac>(70, rac{0, 1})), densa = tridiagonal;
+    std::mt19937 azar(semillaPrueba());
+    std::uniform_int_distribution<int> entrada(-2, 2);
+    for (std::size_t i = 0; i < 70; ++i) {
+        tridiagonal[i][i] = {2, 1};
+        if (i > 0)
+            tridiagonal[i][i - 1] = tridiagonal[i - 1][i] = {-1, 1};
+        for (auto& r : densa[i])
+            r = {entrada(azar), 1};
+    }
+    mismoQueFracciones(tridiagonal, Que::erf, "tridiagonal");
+    mismoQueFracciones(tridiagonal, Que::inversa, "tridiagonal");
+    mismoQueFracciones(densa, Que::erf, "dense");
+}
+
 // Entries of every size, some of them fractions, so that the road is left
 // at every point of a step, before an overflow or not; square ones are
 // inverted too.
