@@ -98,7 +98,7 @@ TEST(CaminoEntero, EachWayBackToFractions)
 }
 
 // A large sparse matrix leaves the road at once, to the row operations,
-// which do far less on it; a dense one of the same size keeps to it.
+// which do far less on it; a dense one of the same size takes the road.
 TEST(CaminoEntero, LargeSparseAndDense)
 {
     Filas tridiagonal(70, std::vector<rac>(70, rac{0, 1})), densa = tridiagonal;
