@@ -98,23 +98,11 @@ int factorDeFila(const rac* X, int n)
     return static_cast<int>(f);
 }
 
-// Every entry an integer within ENT_MAX: the common case, in one pass.
-bool enterasDentro(Matr A, int m, int n)
-{
-    for (int i = 0; i < m; ++i)
-        for (int k = 0; k < n; ++k)
-            if (A[i][k].den != 1 || A[i][k].num < -ENT_MAX || A[i][k].num > ENT_MAX)
-                return false;
-    return true;
-}
-
 // Each row times the least common multiple of its denominators, when the
-// entries are in normal form and within ENT_MAX and so are the integers
-// this gives; false, with nothing changed, otherwise.
+// integers this gives are within ENT_MAX; false, with nothing changed,
+// otherwise.
 bool filasAEnteros(Matr A, int m, int n, std::vector<int>& factores)
 {
-    if (!enFormaNormal(A, m, n) || !entradasDentro(A, m, n))
-        return false;
     for (int i = 0; i < m; ++i) {
         const int f = factorDeFila(A[i], n);
         if (f == 0)
@@ -170,10 +158,19 @@ bool eliminaEnFila(rac* X, std::int64_t alfa, const FilaDelPaso& paso, int* ante
 
 } // namespace
 
-bool empiezaCaminoEntero(Matr A, int m, int n, CaminoEntero& camino)
+bool enterasDentro(Matr A, int m, int n)
+{
+    for (int i = 0; i < m; ++i)
+        for (int k = 0; k < n; ++k)
+            if (A[i][k].den != 1 || A[i][k].num < -ENT_MAX || A[i][k].num > ENT_MAX)
+                return false;
+    return true;
+}
+
+bool empiezaCaminoEntero(Matr A, int m, int n, bool enteras, CaminoEntero& camino)
 {
     std::vector<int> factores(static_cast<std::size_t>(m), 1);
-    if (!enterasDentro(A, m, n) && !filasAEnteros(A, m, n, factores))
+    if (!enteras && !filasAEnteros(A, m, n, factores))
         return false;
     camino.comun = 1;
     camino.factor = std::move(factores);

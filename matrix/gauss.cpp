@@ -67,13 +67,14 @@ void erf(Matr A, int m, int n)
     // A matrix of integers, or of rows that can be brought to them, goes the
     // integer road while it can. A printed matrix is in normal form, and the
     // pivot steps keep it so.
-    CaminoEntero camino;
-    bool enCamino = empiezaCaminoEntero(A, m, n, camino);
-    Entradas entradas = Entradas::normalesDentro; // as the road leaves them
-    if (!enCamino && !enFormaNormal(A, m, n))
+    const bool enteras = enterasDentro(A, m, n);
+    Entradas entradas = Entradas::normalesDentro; // also as the road leaves them
+    if (!enteras && !enFormaNormal(A, m, n))
         entradas = Entradas::cualesquiera;
-    else if (!enCamino && !entradasDentro(A, m, n))
+    else if (!enteras && !entradasDentro(A, m, n))
         entradas = Entradas::normales;
+    CaminoEntero camino;
+    bool enCamino = entradas == Entradas::normalesDentro && empiezaCaminoEntero(A, m, n, enteras, camino);
 
     int i = 0;
     for (int j = 0; i < m && j < n; ++j) {

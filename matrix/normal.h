@@ -28,10 +28,12 @@ struct CaminoEntero {
     std::vector<int> tocadas, antes; // room for a step's work
 };
 
-// False, with nothing done, unless every entry is in normal form and
-// within ENT_MAX, and so is each row times the least common multiple of its
-// denominators.
-bool empiezaCaminoEntero(Matr A, int m, int n, CaminoEntero& camino);
+// Every entry an integer within ENT_MAX: the common case, in one pass.
+bool enterasDentro(Matr A, int m, int n);
+// For entries in normal form and within ENT_MAX, all integers when enteras:
+// false, with nothing done, unless each row times the least common multiple
+// of its denominators is integers within ENT_MAX too.
+bool empiezaCaminoEntero(Matr A, int m, int n, bool enteras, CaminoEntero& camino);
 // Rows i and r of the matrix have just been swapped.
 void intercambiaEnCamino(CaminoEntero& camino, int i, int r);
 // The pivot step at (i, j): -1 when done on the road, which then goes on

@@ -58,6 +58,17 @@ Matr matrizDe(const Filas& filas, int cols)
     return A;
 }
 
+Filas enteros(const std::vector<std::vector<int>>& v)
+{
+    Filas f;
+    for (const auto& fila : v) {
+        f.emplace_back();
+        for (const int x : fila)
+            f.back().push_back({x, 1});
+    }
+    return f;
+}
+
 Filas filasDe(Matr A, int m, int n)
 {
     Filas filas(static_cast<std::size_t>(m));

@@ -27,6 +27,8 @@ std::uint32_t semillaPrueba();
 using Filas = std::vector<std::vector<rac>>;
 Matr matrizDe(const Filas& filas, int cols);
 Filas filasDe(Matr A, int m, int n);
+// Rows of integers, each as n/1.
+Filas enteros(const std::vector<std::vector<int>>& v);
 
 bool operator==(const rac& a, const rac& b);
 std::string texto(const rac& r);

@@ -44,20 +44,9 @@ Resultado corre(const Filas& f, Que que, bool disfrazada)
 
 void mismoQueFracciones(const Filas& f, Que que, const std::string& nombre)
 {
-    const Resultado enteros = corre(f, que, false), fracciones = corre(f, que, true);
-    EXPECT_EQ(enteros.salida, fracciones.salida) << nombre;
-    EXPECT_EQ(enteros.estado, fracciones.estado) << nombre;
-}
-
-Filas enteras(std::initializer_list<std::initializer_list<int>> filas)
-{
-    Filas f;
-    for (const auto& fila : filas) {
-        f.emplace_back();
-        for (const int v : fila)
-            f.back().push_back({v, 1});
-    }
-    return f;
+    const Resultado camino = corre(f, que, false), fracciones = corre(f, que, true);
+    EXPECT_EQ(camino.salida, fracciones.salida) << nombre;
+    EXPECT_EQ(camino.estado, fracciones.estado) << nombre;
 }
 
 } // namespace
@@ -70,17 +59,17 @@ TEST(CaminoEntero, EachWayBackToFractions)
         Filas f;
         int estado;
     } casos[] = {
-        {"small entries: on the road to the end", enteras({{2, 4, 1}, {1, 3, 5}, {7, 1, 2}}), 0},
-        {"singular with a zero column and a repeated row", enteras({{0, 2, 4}, {0, 1, 2}, {0, 3, 5}}), 0},
+        {"small entries: on the road to the end", enteros({{2, 4, 1}, {1, 3, 5}, {7, 1, 2}}), 0},
+        {"singular with a zero column and a repeated row", enteros({{0, 2, 4}, {0, 1, 2}, {0, 3, 5}}), 0},
         {"a column's one entry grows past the limit when brought over the pivot",
-         enteras({{50000, 0}, {0, 50000}}), 0},
-        {"a row's bound fails, then the product overflows", enteras({{50000, 1}, {1, 50000}}), 1},
+         enteros({{50000, 0}, {0, 50000}}), 0},
+        {"a row's bound fails, then the product overflows", enteros({{50000, 1}, {1, 50000}}), 1},
         {"off the road at the third row of the second step, then an overflow",
-         enteras({{3, 1, 1}, {1, 70000, 0}, {1, 0, 70000}}), 1},
-        {"no room for the denominators at the second step", enteras({{50000, 1}, {1, 1}}), 0},
-        {"the bound on x alone fails, then the sum overflows", enteras({{2, 2000000001}, {1, 1500000000}}), 1},
-        {"the bound on x alone fails, on a later step", enteras({{5, -1073741792, 3}, {-1, 429496737, 6}}), 1},
-        {"the bound on the product alone fails", enteras({{3, 1073741825}, {2, 715827882}}), 1},
+         enteros({{3, 1, 1}, {1, 70000, 0}, {1, 0, 70000}}), 1},
+        {"no room for the denominators at the second step", enteros({{50000, 1}, {1, 1}}), 0},
+        {"the bound on x alone fails, then the sum overflows", enteros({{2, 2000000001}, {1, 1500000000}}), 1},
+        {"the bound on x alone fails, on a later step", enteros({{5, -1073741792, 3}, {-1, 429496737, 6}}), 1},
+        {"the bound on the product alone fails", enteros({{3, 1073741825}, {2, 715827882}}), 1},
         {"fractions: each row brought to integers", Filas{{{1, 2}, {1, 3}}, {{2, 5}, {-3, 7}}}, 0},
         {"fraction rows swapped", Filas{{{0, 1}, {1, 1}, {2, 1}}, {{1, 2}, {1, 3}, {1, 1}}, {{3, 4}, {0, 1}, {5, 1}}}, 0},
         {"fraction rows swapped, then off the road before the row swapped down takes a pivot",
@@ -88,7 +77,7 @@ TEST(CaminoEntero, EachWayBackToFractions)
         {"a fraction row's bound fails", Filas{{{1, 2}, {1, 3}}, {{2, 5}, {1073741823, 2}}}, 1},
         {"rows whose common denominator is beyond the limit",
          Filas{{{1, 65536}, {1, 65537}}, {{1, 1}, {1, 3}}}, 0},
-        {"entries at the limit", enteras({{2147483646, 1}, {1, -2147483646}}), 1},
+        {"entries at the limit", enteros({{2147483646, 1}, {1, -2147483646}}), 1},
     };
     for (const auto& c : casos) {
         mismoQueFracciones(c.f, Que::erf, c.nombre);

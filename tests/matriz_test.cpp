@@ -119,17 +119,6 @@ Filas normales(Filas f)
     return f;
 }
 
-Filas enteros(const std::vector<std::vector<int>>& v)
-{
-    Filas f;
-    for (const auto& fila : v) {
-        f.emplace_back();
-        for (int x : fila)
-            f.back().push_back({x, 1});
-    }
-    return f;
-}
-
 } // namespace
 
 TEST(Erf, PivotRuleAndShapes)
