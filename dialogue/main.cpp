@@ -1,3 +1,5 @@
 #include "dialogue/sesion.h"
 
-int main() { return sesion(); }
+#include "rational/proceso.h"
+
+int main() { terminaProceso(sesion()); }

@@ -4,6 +4,7 @@
 #include "input/lineas.h"
 #include "input/texto.h"
 #include "matrix/gauss.h"
+#include "rational/salida.h"
 
 #include <cstdio>
 
@@ -29,13 +30,13 @@ int leeFila(const char* pregunta, const char* erroneo, int m)
 {
     char linea[LIMITE_RESPUESTA];
     while (true) {
-        std::printf("%s", pregunta);
+        imprime("%s", pregunta);
         leeRespuesta(linea, LIMITE_RESPUESTA);
         int ok;
         const int fila = cad_ent(linea, ok);
         if (ok == 1 && 1 <= fila && fila <= m)
             return fila - 1;
-        std::printf("%s\n", erroneo);
+        imprime("%s\n", erroneo);
     }
 }
 
@@ -44,19 +45,19 @@ rac leeConstante()
 {
     char linea[LIMITE_RESPUESTA];
     while (true) {
-        std::printf("%s", PREGUNTA_C);
+        imprime("%s", PREGUNTA_C);
         leeRespuesta(linea, LIMITE_RESPUESTA);
         int ok;
         const rac c = cad_rac(linea, ok);
         if (ok == 1 && c.num != 0)
             return c;
-        std::printf("%s\n", C_ERRONEO);
+        imprime("%s\n", C_ERRONEO);
     }
 }
 
 void multiplicaFila(Matr A, int m, int n)
 {
-    std::printf("\n Fila_i' = c * Fila_i ,  con  c  no nulo.\n\n");
+    imprime("\n Fila_i' = c * Fila_i ,  con  c  no nulo.\n\n");
     const int i = leeFila(PREGUNTA_I_LARGA, I_ERRONEO, m);
     const rac c = leeConstante();
     alfaX(c, A[i], n);
@@ -64,7 +65,7 @@ void multiplicaFila(Matr A, int m, int n)
 
 void sumaMultiplo(Matr A, int m, int n)
 {
-    std::printf("\n Fila_i' = Fila_i + c * Fila_j.\n\n");
+    imprime("\n Fila_i' = Fila_i + c * Fila_j.\n\n");
     while (true) {
         const int i = leeFila(PREGUNTA_I_LARGA, I_ERRONEO, m);
         const rac c = leeConstante();
@@ -73,13 +74,13 @@ void sumaMultiplo(Matr A, int m, int n)
             XMasAlfaY(A[i], c, A[j], n);
             return;
         }
-        std::printf("%s\n", FILAS_IGUALES);
+        imprime("%s\n", FILAS_IGUALES);
     }
 }
 
 void intercambiaFilas(Matr A, int m, int n)
 {
-    std::printf("\n Fila_i  <-->  Fila_j.\n\n");
+    imprime("\n Fila_i  <-->  Fila_j.\n\n");
     while (true) {
         const int i = leeFila(PREGUNTA_I_CORTA, I_ERRONEO, m);
         const int j = leeFila(PREGUNTA_J_CORTA, J_ERRONEO, m);
@@ -87,7 +88,7 @@ void intercambiaFilas(Matr A, int m, int n)
             interXY(A[i], A[j], n);
             return;
         }
-        std::printf("%s\n", FILAS_IGUALES);
+        imprime("%s\n", FILAS_IGUALES);
     }
 }
 
@@ -97,13 +98,13 @@ int menu1()
 {
     char linea[LIMITE_MENU];
     while (true) {
-        std::printf("\n");
-        std::printf("    -1 : deshacer operacion anterior.\n");
-        std::printf("     0 : salir.\n");
-        std::printf("     1 : multiplicar una fila por una constante no nula.\n");
-        std::printf("     2 : sumar a una fila un multiplo de otra.\n");
-        std::printf("     3 : intercambiar dos filas.\n");
-        std::printf("%45s    -1, 0, ..., 3  ?  ", "");
+        imprime("\n");
+        imprime("    -1 : deshacer operacion anterior.\n");
+        imprime("     0 : salir.\n");
+        imprime("     1 : multiplicar una fila por una constante no nula.\n");
+        imprime("     2 : sumar a una fila un multiplo de otra.\n");
+        imprime("     3 : intercambiar dos filas.\n");
+        imprime("%45s    -1, 0, ..., 3  ?  ", "");
         leeRespuesta(linea, LIMITE_MENU);
         int ok;
         const int codigo = cad_ent(linea, ok);
@@ -131,7 +132,7 @@ void todo(Matr A, int m, int n, Matr B)
         case 3:
             // With one row no pair of different rows exists.
             if (m == 1) {
-                std::printf("\n La matriz tiene una sola fila.\n\n");
+                imprime("\n La matriz tiene una sola fila.\n\n");
                 break;
             }
             A_iglB(B, A, m, n);
@@ -142,25 +143,25 @@ void todo(Matr A, int m, int n, Matr B)
             break;
         case 100:
             erf(A, m, n);
-            std::printf("\n Matriz escalonada reducida.\n\n");
+            imprime("\n Matriz escalonada reducida.\n\n");
             escrMatr(A, m, n);
-            std::printf("\n");
+            imprime("\n");
             return;
         case 200:
             if (m != n) {
-                std::printf("\n La matriz no es cuadrada.\n\n");
+                imprime("\n La matriz no es cuadrada.\n\n");
                 break;
             }
             if (inversa(A, n) == 1) {
-                std::printf("\n Inversa.\n\n");
+                imprime("\n Inversa.\n\n");
                 escrMatr(A, m, n);
-                std::printf("\n");
+                imprime("\n");
             } else {
-                std::printf("\n Matriz no invertible.\n\n");
+                imprime("\n Matriz no invertible.\n\n");
             }
             return;
         }
-        std::printf("\n");
+        imprime("\n");
         escrMatr(A, m, n);
     }
 }

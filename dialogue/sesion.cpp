@@ -8,6 +8,7 @@
 #include "input/teclado.h"
 #include "input/texto.h"
 #include "rational/entero.h"
+#include "rational/salida.h"
 
 #include <cstdio>
 
@@ -27,7 +28,7 @@ void creaLasDos(int m, int n, Matr& trabajo, Matr& respaldo)
 
 void muestraYOpera(Matr trabajo, int m, int n, Matr respaldo)
 {
-    std::printf("\n");
+    imprime("\n");
     escrMatr(trabajo, m, n);
     todo(trabajo, m, n, respaldo);
 }
@@ -36,7 +37,7 @@ int desdeArchivo(const char* nombre)
 {
     std::FILE* archivo = std::fopen(nombre, "r");
     if (archivo == nullptr) {
-        std::printf("\nArchivo  %s  inexistente.\n\n", nombre);
+        imprime("\nArchivo  %s  inexistente.\n\n", nombre);
         return 1;
     }
     char token[31];
@@ -44,9 +45,9 @@ int desdeArchivo(const char* nombre)
     const int m = dimensionDeTexto(token);
     subcd1_deArch(archivo, token, 30);
     const int n = dimensionDeTexto(token);
-    std::printf(" m = %d    n = %d\n", m, n);
+    imprime(" m = %d    n = %d\n", m, n);
     if (m < 1 || n < 1) {
-        std::printf("\n ERROR: m y n deben ser enteros positivos.\n\n");
+        imprime("\n ERROR: m y n deben ser enteros positivos.\n\n");
         return 1;
     }
 
@@ -68,7 +69,7 @@ int desdeTeclado()
     const int n = lectEnt(" numero de columnas = n", 0, 20);
     if (n == 0)
         return 1;
-    std::printf(" m = %d    n = %d\n", m, n);
+    imprime(" m = %d    n = %d\n", m, n);
 
     Matr trabajo, respaldo;
     creaLasDos(m, n, trabajo, respaldo);
@@ -84,15 +85,15 @@ int sesion()
     // Every parse and every product is tested against the limit: set it first.
     ENT_MAX = entMax() - 1;
 
-    std::printf("\n\n");
-    std::printf("OPERACIONES ELEMENTALES CON MATRICES CUYOS ");
-    std::printf("ELEMENTOS (ENTRADAS) SON ENTEROS O RACIONALES");
-    std::printf("\n\n");
+    imprime("\n\n");
+    imprime("OPERACIONES ELEMENTALES CON MATRICES CUYOS ");
+    imprime("ELEMENTOS (ENTRADAS) SON ENTEROS O RACIONALES");
+    imprime("\n\n");
 
     char nombre[LIMITE_NOMBRE] = "";
     if (lect_1_0("Lectura de datos por teclado.", "Lectura de datos en un archivo.") == 0) {
         escrAviso();
-        std::printf("\n\n Nombre del archivo de datos : ");
+        imprime("\n\n Nombre del archivo de datos : ");
         leeLinea(nombre, LIMITE_NOMBRE); // no name at the end of input: the keyboard follows
         quitaCL_E(nombre);
     }

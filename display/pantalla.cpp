@@ -1,4 +1,5 @@
 #include "display/pantalla.h"
+#include "rational/salida.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -56,7 +57,7 @@ void escrRacN(rac& r, int ancho)
 {
     std::string campo;
     anadeCampo(campo, r, ancho);
-    std::fwrite(campo.data(), 1, campo.size(), stdout);
+    escribeBytes(campo.data(), campo.size());
 }
 
 int escrMatr(Matr A, int m, int n)
@@ -76,7 +77,7 @@ int escrMatr(Matr A, int m, int n)
         for (int j = 0; j < n; ++j)
             anadeCampo(linea, A[i][j], anchos[static_cast<std::size_t>(j)] + SEPARACION);
         linea.push_back('\n');
-        std::fwrite(linea.data(), 1, linea.size(), stdout);
+        escribeBytes(linea.data(), linea.size());
     }
     return 1;
 }

@@ -30,22 +30,12 @@ bool dimensionesPequenas(const std::string& bytes)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    preparaArnes();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* datos, std::size_t tam)
 {
     const std::string bytes(reinterpret_cast<const char*>(datos), tam);
     if (!dimensionesPequenas(bytes))
         return -1; // not kept in the corpus
-    std::FILE* f = std::fopen("datos", "wb");
-    if (f == nullptr)
-        std::abort();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    escribeArchivo("datos", bytes);
     ejecutaSesion("0\ndatos\n200\n100\n");
     return 0;
 }

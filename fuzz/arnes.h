@@ -1,18 +1,29 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <string>
 
-// Runs one whole session in this process with the given bytes as standard
-// input, from the fuzzer's own working folder, and frees the matrices it made.
-// Traps unless the session ends with status 0 or 1.
-int ejecutaSesion(const std::string& tecleado);
+// Pieces of the program, or whole sessions, run inside this process: the
+// harness brings its own process services, so that a fuzzer or a test runs
+// millions of them in one process. The end of a run comes back here as a
+// status; the storage a run took is given back after it; nothing is left
+// open, and the working folder goes when the process ends.
 
-// Runs f in this process with its standard output captured in salida; the
-// status it ends with (0 when it returns). Frees the matrices it made.
+// Runs f with its output captured in salida; the status it ended with (0
+// when it returns).
 int ejecutaCapturando(const std::function<void()>& f, std::string& salida);
 
-// Makes a fresh working folder, sends standard output to /dev/null.
-void preparaArnes();
+// The same, the output discarded.
+int ejecuta(const std::function<void()>& f);
+
+// One whole session with tecleado as its standard input, in the harness's
+// working folder, its output discarded or kept in salida. Traps unless it
+// ends with status 0 or 1.
+int ejecutaSesion(const std::string& tecleado, std::string* salida = nullptr);
+
+// A file of the working folder, for a session to read.
+void escribeArchivo(const std::string& nombre, const std::string& bytes);
+
+// From the given allocation of each run on (0: the first), matrices and
+// scratch alike, storage is refused; -1 (the default): never.
+void niegaMemoriaDesde(long cuenta);

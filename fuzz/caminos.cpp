@@ -7,6 +7,7 @@
 
 #include "matrix/gauss.h"
 #include "rational/entero.h"
+#include "rational/salida.h"
 
 #include <cstdio>
 #include <string>
@@ -44,14 +45,14 @@ std::string corre(const unsigned char* datos, std::size_t tam, int m, int n, boo
             if (disfrazada)
                 A[0][0] = {-A[0][0].num, -A[0][0].den};
             if (m == n)
-                std::printf("%d\n", inversa(A, m));
+                imprime("%d\n", inversa(A, m));
             else
                 erf(A, m, n);
             for (int i = 0; i < m; ++i) {
                 for (int j = 0; j < n; ++j) {
                     rac r = A[i][j]; // the road of fractions leaves sums unreduced
                     revRac(r);
-                    std::printf(" %d/%d", r.num, r.den);
+                    imprime(" %d/%d", r.num, r.den);
                 }
             }
         },
@@ -64,7 +65,6 @@ std::string corre(const unsigned char* datos, std::size_t tam, int m, int n, boo
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     ENT_MAX = entMax() - 1;
-    preparaArnes();
     return 0;
 }
 

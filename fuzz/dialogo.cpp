@@ -2,17 +2,11 @@
 // in the working folder, so the input can take the data-file path too.
 #include "arnes.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    preparaArnes();
-    std::FILE* datos = std::fopen("m", "w");
-    if (datos == nullptr)
-        std::abort();
-    std::fputs("3 3\n1/2 2 3\n-4, 5/3, 6\n7 8 10\n", datos);
-    std::fclose(datos);
+    escribeArchivo("m", "3 3\n1/2 2 3\n-4, 5/3, 6\n7 8 10\n");
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "input/archivo.h"
 
 #include "input/texto.h"
+#include "rational/salida.h"
 
 #include <stdio.h>
 
@@ -16,16 +17,16 @@ bool esFin(int c) { return c == EOF || c == 255; }
 
 void escrAviso()
 {
-    std::printf("\n\n");
-    std::printf("El archivo de datos debe tener las siguiente forma:\n\n");
-    std::printf("m  n\na11 a12 ... a1n\na21 a22 ... a2n\n ...\nam1 am2 ... amn\n");
-    std::printf("\nPor ejemplo:\n\n2  3\n1.1    2.3  3\n4.5 6 7.11\n\n");
+    imprime("\n\n");
+    imprime("El archivo de datos debe tener las siguiente forma:\n\n");
+    imprime("m  n\na11 a12 ... a1n\na21 a22 ... a2n\n ...\nam1 am2 ... amn\n");
+    imprime("\nPor ejemplo:\n\n2  3\n1.1    2.3  3\n4.5 6 7.11\n\n");
 }
 
 int subcd1_deArch(std::FILE* archivo, char* token, int N)
 {
     if (N < 1) {
-        std::printf("ERROR: subcd1_deArch: N < 1.\n");
+        imprime("ERROR: subcd1_deArch: N < 1.\n");
         return -2;
     }
     token[0] = '\0';
@@ -63,7 +64,7 @@ int lectMatr(std::FILE* archivo, Matr A, int m, int n)
             int ok;
             A[i][j] = cad_rac(token, ok);
             if (ok != 1) {
-                std::printf("ERROR: la cadena  %s  NO es un racional.\n\n", token);
+                imprime("ERROR: la cadena  %s  NO es un racional.\n\n", token);
                 return 0;
             }
         }

@@ -1,6 +1,7 @@
 #include "input/lineas.h"
 
 #include "rational/proceso.h"
+#include "rational/salida.h"
 
 namespace {
 std::FILE* fuente = nullptr;
@@ -10,7 +11,7 @@ void fijaEntrada(std::FILE* entrada) { fuente = entrada; }
 
 int leeLinea(char* linea, int limite)
 {
-    std::fflush(stdout);
+    vaciaSalida();
     linea[0] = '\0';
     if (std::fgets(linea, limite, fuente != nullptr ? fuente : stdin) == nullptr) {
         linea[0] = '\0';
@@ -22,7 +23,7 @@ int leeLinea(char* linea, int limite)
 void leeRespuesta(char* linea, int limite)
 {
     if (!leeLinea(linea, limite)) {
-        std::printf("\n Fin de la entrada.\n");
+        imprime("\n Fin de la entrada.\n");
         terminaProceso(1);
     }
 }

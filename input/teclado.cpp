@@ -2,6 +2,7 @@
 
 #include "input/lineas.h"
 #include "input/texto.h"
+#include "rational/salida.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,7 +11,7 @@ namespace {
 
 const int LIMITE_RESPUESTA = 31; // 30 characters and the terminator
 
-void campana() { std::printf("\a"); }
+void campana() { imprime("\a"); }
 
 } // namespace
 
@@ -18,8 +19,8 @@ int lectEnt(const char* etiqueta, int lo, int hi)
 {
     char linea[LIMITE_RESPUESTA];
     while (true) {
-        std::printf("\n");
-        std::printf(" %s  =  ", etiqueta);
+        imprime("\n");
+        imprime(" %s  =  ", etiqueta);
         leeRespuesta(linea, LIMITE_RESPUESTA);
         int ok;
         const int valor = cad_ent(linea, ok);
@@ -33,10 +34,10 @@ int lect_1_0(const char* etiqueta1, const char* etiqueta0)
 {
     char linea[LIMITE_RESPUESTA];
     while (true) {
-        std::printf("\n\n");
-        std::printf(" 1 :  %s\n\n", etiqueta1);
-        std::printf(" 0 :  %s\n\n", etiqueta0);
-        std::printf("%50s 1/0  1 ?  ", "");
+        imprime("\n\n");
+        imprime(" 1 :  %s\n\n", etiqueta1);
+        imprime(" 0 :  %s\n\n", etiqueta0);
+        imprime("%50s 1/0  1 ?  ", "");
         leeRespuesta(linea, LIMITE_RESPUESTA);
         quitaCL_E(linea);
         if (linea[0] == '\0')
@@ -55,12 +56,12 @@ int lectMatr(Matr A, int m, int n)
 {
     char linea[LIMITE_RESPUESTA];
     for (int i = 1; i <= m; ++i) {
-        std::printf("\n\n");
-        std::printf("FILA %d :", i);
-        std::printf("\n\n");
+        imprime("\n\n");
+        imprime("FILA %d :", i);
+        imprime("\n\n");
         for (int j = 1; j <= n; ++j) {
             while (true) {
-                std::printf("elemento[%d][%d] = ", i, j);
+                imprime("elemento[%d][%d] = ", i, j);
                 leeRespuesta(linea, LIMITE_RESPUESTA);
                 int ok;
                 const rac valor = cad_rac(linea, ok);
@@ -69,7 +70,7 @@ int lectMatr(Matr A, int m, int n)
                     break;
                 }
                 campana();
-                std::printf("\n\n");
+                imprime("\n\n");
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "matrix/gauss.h"
 #include "matrix/normal.h"
+#include "rational/salida.h"
 
 #include <cstdio>
 #include <limits>
@@ -43,18 +44,18 @@ void pasoDePivote(int i, int j, Matr A, int m, int n, Entradas& entradas)
 int pivoteo(int i, int j, Matr A, int m, int n)
 {
     if (i < 0 || i >= m) {
-        std::printf("\nERROR en pivoteo: i = %d inadecuado; ", i);
-        std::printf("  m = %d\n\n", m);
+        imprime("\nERROR en pivoteo: i = %d inadecuado; ", i);
+        imprime("  m = %d\n\n", m);
         return 0;
     }
     if (j < 0 || j >= n) {
-        std::printf("\nERROR en pivoteo: j = %d inadecuado; ", j);
-        std::printf("  n = %d\n\n", n);
+        imprime("\nERROR en pivoteo: j = %d inadecuado; ", j);
+        imprime("  n = %d\n\n", n);
         return 0;
     }
     const rac p = A[i][j];
     if (p.num == 0) {
-        std::printf("\nERROR en pivoteo: pivote nulo.\n\n");
+        imprime("\nERROR en pivoteo: pivote nulo.\n\n");
         return 0;
     }
     Entradas cualesquiera = Entradas::cualesquiera;

@@ -1,6 +1,7 @@
 #include "matrix/matr.h"
 
 #include "rational/proceso.h"
+#include "rational/salida.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -47,6 +48,6 @@ void A_iglB(Matr A, Matr B, int m, int n)
 
 void faltaMemoria()
 {
-    std::printf("\n MEMORIA INSUFICIENTE.\n\n");
+    imprime("\n MEMORIA INSUFICIENTE.\n\n");
     terminaProceso(1);
 }

@@ -1,4 +1,5 @@
 #include "rational/entero.h"
+#include "rational/salida.h"
 
 #include <cmath>
 #include <cstdint>
@@ -51,8 +52,8 @@ int prodEnt(int a, int b, int& ok)
     const std::int64_t producto = static_cast<std::int64_t>(a) * b;
     const std::int64_t magnitud = producto < 0 ? -producto : producto;
     if (magnitud > ENT_MAX) {
-        std::printf("\nEntero MUY GRANDE: %d * %d\n", a, b);
-        std::printf("Entero maximo permitido : %d\n", ENT_MAX);
+        imprime("\nEntero MUY GRANDE: %d * %d\n", a, b);
+        imprime("Entero maximo permitido : %d\n", ENT_MAX);
         ok = 0;
         return 0;
     }
@@ -62,7 +63,7 @@ int prodEnt(int a, int b, int& ok)
 int mcd(int a, int b)
 {
     if (a <= 0 || b <= 0) {
-        std::printf(" ERROR: m.c.d. de numeros no positivos: %d %d.\n", a, b);
+        imprime(" ERROR: m.c.d. de numeros no positivos: %d %d.\n", a, b);
         return 1;
     }
     return mcdPositivos(a, b);
@@ -71,12 +72,12 @@ int mcd(int a, int b)
 int mcm(int a, int b, int& ok)
 {
     if (a <= 0 || b <= 0) {
-        std::printf(" ERROR: m.c.m. de numeros no positivos.\n");
+        imprime(" ERROR: m.c.m. de numeros no positivos.\n");
         return 1;
     }
     const int g = mcd(a, b);
     const int resultado = prodEnt(a / g, b, ok);
     if (!ok)
-        std::printf(" en calculo de mcm ( %d, %d)\n", a, b);
+        imprime(" en calculo de mcm ( %d, %d)\n", a, b);
     return resultado;
 }

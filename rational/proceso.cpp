@@ -1,13 +1,24 @@
 #include "rational/proceso.h"
 
+#include "rational/salida.h"
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 void terminaProceso(int estado)
 {
-    std::fflush(stdout);
+    // A transcript that lost bytes must not pass for a whole one.
+    if (const int error = cierraSalida(); error != 0) {
+        std::fprintf(stderr, "opfilas: error al escribir la salida: %s\n", std::strerror(error));
+        estado = 2;
+    }
     std::exit(estado);
 }
 
 // malloc(0) may give nullptr, which would read as "no storage".
 void* reservaMemoria(std::size_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
+
+void* reservaTemporal(std::size_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
+
+void liberaTemporal(void* bloque) { std::free(bloque); }

@@ -4,11 +4,17 @@
 
 // What the run takes from its process: its end and its memory. Every fatal
 // path (an overflow, the end of input, no memory) ends through
-// terminaProceso, and every matrix row comes from reservaMemoria, so that a
-// fuzz harness can link its own versions and run many sessions in one process.
+// terminaProceso, and all storage comes from here, so that a fuzz harness or
+// a test can link its own versions and run many sessions in one process.
 
-// Ends the run with the given exit status, output flushed.
+// Ends the run with the given exit status, after the output has been flushed
+// and checked: when a write failed, one line on standard error and status 2.
 [[noreturn]] void terminaProceso(int estado);
 
-// Storage of the given size (a real block even for 0 bytes), or nullptr.
+// Storage for a matrix, kept to the end of the run (a real block even for
+// 0 bytes), or nullptr.
 void* reservaMemoria(std::size_t bytes);
+
+// Scratch storage, given back with liberaTemporal when done, or nullptr.
+void* reservaTemporal(std::size_t bytes);
+void liberaTemporal(void* bloque);

@@ -1,6 +1,7 @@
 #include "rational/entero.h"
 #include "rational/rac.h"
 #include "rational/proceso.h"
+#include "rational/salida.h"
 
 #include <charconv>
 #include <cstdint>
@@ -12,11 +13,11 @@ namespace {
 // rational operation and its (normalised) operands, then ends the run.
 [[noreturn]] void informeDesborde(const rac& a, const char* operador, const rac& b)
 {
-    std::printf("en operacion  ");
+    imprime("en operacion  ");
     escrRac(a);
-    std::printf("%s", operador);
+    imprime("%s", operador);
     escrRac(b);
-    std::printf("\n\n");
+    imprime("\n\n");
     terminaProceso(1);
 }
 
@@ -36,7 +37,7 @@ rac sumaSobreComun(int x, int y, int comun, const rac& a, const rac& b)
     // The symmetric range keeps -2147483648 out.
     const std::int64_t suma = static_cast<std::int64_t>(x) + y;
     if (suma > 2147483647 || suma < -2147483647) {
-        std::printf("\nEntero MUY GRANDE: %d + %d\n", x, y);
+        imprime("\nEntero MUY GRANDE: %d + %d\n", x, y);
         informeDesborde(a, " + ", b);
     }
     return {static_cast<int>(suma), comun};
@@ -47,7 +48,7 @@ rac sumaSobreComun(int x, int y, int comun, const rac& a, const rac& b)
 void revRac(rac& r)
 {
     if (r.den == 0) {
-        std::printf(" ERROR: denominador nulo.\n");
+        imprime(" ERROR: denominador nulo.\n");
         return;
     }
     if (r.num == 0) {
@@ -155,5 +156,5 @@ int textoRac(const rac& r, char* texto)
 void escrRac(const rac& r)
 {
     char texto[24];
-    std::fwrite(texto, 1, static_cast<std::size_t>(textoRac(r, texto)), stdout);
+    escribeBytes(texto, static_cast<std::size_t>(textoRac(r, texto)));
 }

@@ -1,47 +1,17 @@
 #include "ayuda.h"
 
-#include <gtest/gtest.h>
+#include "arnes.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
 
-Resultado enHijo(const std::function<void()>& f)
+Resultado resultadoDe(const std::function<void()>& f)
 {
-    std::fflush(stdout);
-    int tubo[2];
-    if (pipe(tubo) != 0)
-        return {"pipe failed", -1};
-    const pid_t hijo = fork();
-    if (hijo == 0) {
-        close(tubo[0]);
-        dup2(tubo[1], STDOUT_FILENO);
-        close(tubo[1]);
-        f();
-        std::fflush(stdout);
-        _exit(0);
-    }
-    close(tubo[1]);
-    std::string salida;
-    char bloque[4096];
-    ssize_t leidos;
-    while ((leidos = read(tubo[0], bloque, sizeof bloque)) > 0)
-        salida.append(bloque, static_cast<std::size_t>(leidos));
-    close(tubo[0]);
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    return {salida, WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado)};
+    Resultado r;
+    r.estado = ejecutaCapturando(f, r.salida);
+    return r;
 }
 
-std::string capturaSalida(const std::function<void()>& f)
-{
-    std::fflush(stdout);
-    testing::internal::CaptureStdout();
-    f();
-    std::fflush(stdout);
-    return testing::internal::GetCapturedStdout();
-}
+std::string capturaSalida(const std::function<void()>& f) { return resultadoDe(f).salida; }
 
 std::uint32_t semillaPrueba()
 {

@@ -14,11 +14,11 @@ struct Resultado {
     int estado;
 };
 
-// Runs f in a child process with standard output captured; a normal return
-// from f counts as status 0. For the paths that end the process.
-Resultado enHijo(const std::function<void()>& f);
+// Runs f with its output captured; a normal return from f counts as status
+// 0, and an end of the run (an overflow, no memory) gives its status.
+Resultado resultadoDe(const std::function<void()>& f);
 
-// Runs f here and returns what it printed on standard output.
+// What f printed.
 std::string capturaSalida(const std::function<void()>& f);
 
 // Seed for randomized tests: OPFILAS_SEMILLA when set, else a fixed one.

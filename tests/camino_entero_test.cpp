@@ -5,6 +5,7 @@
 // long-hand arithmetic. Both must leave the same values and print the same
 // reports, whatever the size of the entries.
 #include "ayuda.h"
+#include "rational/salida.h"
 #include "matrix/gauss.h"
 #include "rational/entero.h"
 
@@ -21,7 +22,7 @@ enum class Que { erf, inversa };
 // What the reduction (or the inverse) prints, and the values it leaves.
 Resultado corre(const Filas& f, Que que, bool disfrazada)
 {
-    return enHijo([&] {
+    return resultadoDe([&] {
         const int m = static_cast<int>(f.size()), n = m ? static_cast<int>(f[0].size()) : 0;
         Matr A = matrizDe(f, n);
         if (disfrazada && m > 0 && n > 0)
@@ -29,15 +30,15 @@ Resultado corre(const Filas& f, Que que, bool disfrazada)
         if (que == Que::erf)
             erf(A, m, n);
         else
-            std::printf("inversa %d\n", inversa(A, m));
+            imprime("inversa %d\n", inversa(A, m));
         for (int i = 0; i < m; ++i) {
             for (int j = 0; j < n; ++j) {
                 // The road of fractions leaves sums unreduced.
                 rac r = A[i][j];
                 revRac(r);
-                std::printf(" %d/%d", r.num, r.den);
+                imprime(" %d/%d", r.num, r.den);
             }
-            std::printf("\n");
+            imprime("\n");
         }
     });
 }

@@ -2,6 +2,7 @@
 // checks them, entry by entry, against the plain composition of prodRac and
 // sumaRac: the same value, and on overflow the same bytes and status.
 #include "ayuda.h"
+#include "rational/salida.h"
 #include "matrix/matr.h"
 #include "matrix/normal.h"
 
@@ -34,7 +35,7 @@ rac racionalInteresante(std::mt19937& azar)
     return {n, d};
 }
 
-void escribe(const rac& r) { std::printf("=%d/%d", r.num, r.den); }
+void escribe(const rac& r) { imprime("=%d/%d", r.num, r.den); }
 
 bool dentroDelLimite(const rac& r) { return r.num <= 2147483646 && r.num >= -2147483646 && r.den <= 2147483646; }
 
@@ -50,13 +51,13 @@ TEST(FilasRapidas, SameValuesAndReportsAsThePlainRoad)
         const rac x = racionalInteresante(azar), alfa = racionalInteresante(azar), y = racionalInteresante(azar);
         const std::string nombre = texto(x) + " + " + texto(alfa) + " * " + texto(y);
 
-        const Resultado rapido = enHijo([&] {
+        const Resultado rapido = resultadoDe([&] {
             rac X[1] = {x}, Y[1] = {y};
             XMasAlfaY(X, alfa, Y, 1);
             revRac(X[0]);
             escribe(X[0]);
         });
-        const Resultado llano = enHijo([&] {
+        const Resultado llano = resultadoDe([&] {
             rac r = sumaRac(x, prodRac(alfa, y));
             revRac(r);
             escribe(r);
@@ -70,12 +71,12 @@ TEST(FilasRapidas, SameValuesAndReportsAsThePlainRoad)
         revRac(xn);
         revRac(alfan);
         revRac(yn);
-        const Resultado normal = enHijo([&] {
+        const Resultado normal = resultadoDe([&] {
             rac X[1] = {xn}, Y[1] = {yn};
             XMasAlfaYNormal(X, alfan, Y, 1, false);
             rac* fila = X;
             if (!enFormaNormal(&fila, 1, 1))
-                std::printf("not in normal form");
+                imprime("not in normal form");
             escribe(X[0]);
         });
         ASSERT_EQ(normal.salida, llano.salida) << nombre << " (normal form)";
@@ -85,22 +86,22 @@ TEST(FilasRapidas, SameValuesAndReportsAsThePlainRoad)
         // skipped, and the result says whether the entry still is within.
         if (!(dentroDelLimite(xn) && dentroDelLimite(alfan) && dentroDelLimite(yn)))
             continue;
-        const Resultado dentro = enHijo([&] {
+        const Resultado dentro = resultadoDe([&] {
             rac X[1] = {xn}, Y[1] = {yn};
             const bool siguen = XMasAlfaYNormal(X, alfan, Y, 1, true);
             escribe(X[0]);
             if (siguen != dentroDelLimite(X[0]))
-                std::printf(" (wrong answer on the limit)");
+                imprime(" (wrong answer on the limit)");
         });
         ASSERT_EQ(dentro.salida, llano.salida) << nombre << " (within the limit)";
         ASSERT_EQ(dentro.estado, llano.estado) << nombre << " (within the limit)";
 
-        const Resultado escalado = enHijo([&] {
+        const Resultado escalado = resultadoDe([&] {
             rac X[1] = {y};
             alfaX(alfa, X, 1);
             escribe(X[0]); // prodRac's result is in normal form: stored the same
         });
-        const Resultado producto = enHijo([&] { escribe(prodRac(alfa, y)); });
+        const Resultado producto = resultadoDe([&] { escribe(prodRac(alfa, y)); });
         ASSERT_EQ(escalado.salida, producto.salida) << texto(alfa) << " * " << texto(y);
         ASSERT_EQ(escalado.estado, producto.estado) << texto(alfa) << " * " << texto(y);
     }

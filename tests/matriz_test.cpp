@@ -67,7 +67,7 @@ TEST(RowOperations, ExchangeScaleAndSum)
 
 TEST(RowOperations, OverflowNamesAlphaFirst)
 {
-    const Resultado r = enHijo([] {
+    const Resultado r = resultadoDe([] {
         Matr A = matrizDe({{{1, 1}, {65536, 1}}}, 2);
         alfaX({65536, 1}, A[0], 2);
     });
@@ -148,7 +148,7 @@ TEST(Erf, PivotRuleAndShapes)
 // a later row (or a largest-entry rule) would not.
 TEST(Erf, TakesTheFirstNonZeroRowBelow)
 {
-    const Resultado r = enHijo([] {
+    const Resultado r = resultadoDe([] {
         Matr A = matrizDe(Filas{{{0, 1}, {1, 1}}, {{65536, 1}, {1, 65536}}, {{1, 1}, {1, 1}}, {{70000, 1}, {1, 1}}}, 2);
         erf(A, 4, 2);
     });

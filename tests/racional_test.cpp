@@ -134,7 +134,7 @@ TEST(Desborde, ReportsTheOperationAndEndsWithStatus1)
         std::string esperado = c.salida;
         if (const auto p = esperado.find("%L"); p != std::string::npos)
             esperado.replace(p, 2, limite);
-        const Resultado r = enHijo(c.operacion);
+        const Resultado r = resultadoDe(c.operacion);
         EXPECT_EQ(r.salida, esperado) << c.nombre;
         EXPECT_EQ(r.estado, 1) << c.nombre;
     }

@@ -128,10 +128,11 @@ TEST(EndOfInput, EveryPromptEndsTheRun)
         std::FILE* entrada = std::tmpfile();
         std::fwrite(c.tecleado.data(), 1, c.tecleado.size(), entrada);
         std::rewind(entrada);
-        const Resultado r = enHijo([&] {
+        const Resultado r = resultadoDe([&] {
             fijaEntrada(entrada);
             c.prompt();
         });
+        fijaEntrada(nullptr);
         std::fclose(entrada);
         EXPECT_EQ(r.salida, c.salida) << c.nombre;
         EXPECT_EQ(r.estado, 1) << c.nombre;

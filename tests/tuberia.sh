@@ -6,10 +6,14 @@
 set -u
 programa=$1
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"; [ -n "${COPROC_PID:-}" ] && kill "$COPROC_PID" 2>/dev/null' EXIT
+programa_pid=""
+trap 'rm -rf "$dir"; [ -n "$programa_pid" ] && kill "$programa_pid" 2>/dev/null' EXIT
 cd "$dir" || exit 2
 
 coproc "$programa"
+# Bash unsets COPROC_PID once it has reaped the coprocess, which may happen
+# as soon as the program ends: keep the id in a variable of our own.
+programa_pid=$COPROC_PID
 visto=""
 
 # Reads what the program writes until the text ends with the given prompt.
@@ -37,7 +41,7 @@ espera " c (un racional) = "; responde 4
 espera "-1, 0, ..., 3  ?  "
 [[ "$visto" == *$'\n  3  -8\n'* ]] || { echo "matrix after the operation not shown"; exit 1; }
 responde 0
-wait "$COPROC_PID"
+wait "$programa_pid"
 estado=$?
 [ "$estado" = 0 ] || { echo "exit status $estado"; exit 1; }
 echo "every prompt was flushed before its read"

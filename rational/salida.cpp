@@ -1,0 +1,57 @@
+#include "rational/salida.h"
+
+#include <cerrno>
+#include <cstdarg>
+
+namespace {
+
+std::FILE* destino = nullptr;
+int primerError = 0;
+
+std::FILE* salida() { return destino != nullptr ? destino : stdout; }
+
+// errno is read at once: a later call could change it.
+void anotaSiFalla(bool fallo)
+{
+    if (fallo && primerError == 0)
+        primerError = errno != 0 ? errno : EIO;
+}
+
+} // namespace
+
+void imprime(const char* formato, ...)
+{
+    std::va_list argumentos;
+    va_start(argumentos, formato);
+    errno = 0;
+    anotaSiFalla(std::vfprintf(salida(), formato, argumentos) < 0);
+    va_end(argumentos);
+}
+
+void escribeBytes(const char* bytes, std::size_t cuantos)
+{
+    errno = 0;
+    anotaSiFalla(std::fwrite(bytes, 1, cuantos, salida()) != cuantos);
+}
+
+void vaciaSalida()
+{
+    errno = 0;
+    anotaSiFalla(std::fflush(salida()) != 0);
+}
+
+int cierraSalida()
+{
+    vaciaSalida();
+    // A failure the stream saw but no call reported (a short write) counts too.
+    anotaSiFalla(std::ferror(salida()) != 0);
+    errno = 0;
+    anotaSiFalla(std::fclose(salida()) != 0);
+    return primerError;
+}
+
+void fijaSalida(std::FILE* nuevo)
+{
+    destino = nuevo;
+    primerError = 0;
+}
