@@ -13,10 +13,32 @@ Resultado resultadoDe(const std::function<void()>& f)
 
 std::string capturaSalida(const std::function<void()>& f) { return resultadoDe(f).salida; }
 
+namespace {
+
 std::uint32_t semillaPrueba()
 {
     const char* valor = std::getenv("OPFILAS_SEMILLA");
     return valor != nullptr ? static_cast<std::uint32_t>(std::strtoul(valor, nullptr, 10)) : 20261223u;
+}
+
+} // namespace
+
+Aleatoria::Aleatoria() : semilla(semillaPrueba()), azar(semilla) {}
+
+void Aleatoria::caso(const Filas& filas)
+{
+    actual.clear();
+    for (const auto& fila : filas) {
+        for (const rac& r : fila)
+            actual += " " + texto(r);
+        actual += "\n";
+    }
+}
+
+void Aleatoria::TearDown()
+{
+    if (HasFailure())
+        ADD_FAILURE() << "replay with OPFILAS_SEMILLA=" << semilla << "; the last input was:\n" << actual;
 }
 
 Matr matrizDe(const Filas& filas, int cols)

@@ -2,9 +2,12 @@
 
 #include "matrix/matr.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,9 +24,6 @@ Resultado resultadoDe(const std::function<void()>& f);
 // What f printed.
 std::string capturaSalida(const std::function<void()>& f);
 
-// Seed for randomized tests: OPFILAS_SEMILLA when set, else a fixed one.
-std::uint32_t semillaPrueba();
-
 using Filas = std::vector<std::vector<rac>>;
 Matr matrizDe(const Filas& filas, int cols);
 Filas filasDe(Matr A, int m, int n);
@@ -33,3 +33,19 @@ Filas enteros(const std::vector<std::vector<int>>& v);
 bool operator==(const rac& a, const rac& b);
 std::string texto(const rac& r);
 void PrintTo(const rac& r, std::ostream* os);
+
+// Every randomized test: its generator is seeded from OPFILAS_SEMILLA when
+// set (else a fixed seed), and a failure shows the seed and the last input
+// the test named with caso(), so that the case can be replayed.
+class Aleatoria : public testing::Test {
+protected:
+    const std::uint32_t semilla;
+    std::mt19937 azar;
+    Aleatoria();
+    void caso(const std::string& entrada) { actual = entrada; }
+    void caso(const Filas& filas);
+    void TearDown() override;
+
+private:
+    std::string actual;
+};

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -87,12 +88,13 @@ TEST(CaminoEntero, EachWayBackToFractions)
     }
 }
 
+using CaminoEnteroAleatorio = Aleatoria;
+
 // A large sparse matrix leaves the road at once, to the row operations,
 // which do far less on it; a dense one of the same size takes the road.
-TEST(CaminoEntero, LargeSparseAndDense)
+TEST_F(CaminoEnteroAleatorio, LargeSparseAndDense)
 {
     Filas tridiagonal(70, std::vector<rac>(70, rac{0, 1})), densa = tridiagonal;
-    std::mt19937 azar(semillaPrueba());
     std::uniform_int_distribution<int> entrada(-2, 2);
     for (std::size_t i = 0; i < 70; ++i) {
         tridiagonal[i][i] = {2, 1};
@@ -103,42 +105,41 @@ TEST(CaminoEntero, LargeSparseAndDense)
     }
     mismoQueFracciones(tridiagonal, Que::erf, "tridiagonal");
     mismoQueFracciones(tridiagonal, Que::inversa, "tridiagonal");
+    caso(densa);
     mismoQueFracciones(densa, Que::erf, "dense");
 }
 
-// Entries of every size, some of them fractions, so that the road is left
-// at every point of a step, before an overflow or not; square ones are
-// inverted too.
-TEST(CaminoEntero, RandomMatricesMatchTheFractionRoad)
+// Entries drawn as the fuzz target draws them: a 32-bit value shifted right
+// by 0 to 31 places, so that every size comes up, kept within the limit as a
+// data file's integers are, and on half of them a denominator from 2 to 5.
+// The road is then left at every point of a step, before an overflow or
+// not; square matrices are inverted too.
+TEST_F(CaminoEnteroAleatorio, RandomMatricesMatchTheFractionRoad)
 {
-    const std::uint32_t semilla = semillaPrueba();
-    SCOPED_TRACE("OPFILAS_SEMILLA=" + std::to_string(semilla));
-    std::mt19937 azar(semilla + 2);
-    std::uniform_int_distribution<int> tam(1, 5), pequena(-3, 3), bits(0, 30), tipo(0, 9), den(2, 9);
+    std::uniform_int_distribution<int> tam(1, 5), corrimiento(0, 31), den(2, 5), moneda(0, 1), tipo(0, 9);
+    std::uniform_int_distribution<std::uint32_t> bits;
     int desbordes = 0;
-    for (int caso = 0; caso < 200; ++caso) {
+    for (int k = 0; k < 3000; ++k) {
         const int m = tam(azar), n = tam(azar);
         Filas f(static_cast<std::size_t>(m));
         for (auto& fila : f) {
             for (int j = 0; j < n; ++j) {
-                const int t = tipo(azar);
-                const int v = t < 6 ? pequena(azar) : (t < 9 ? pequena(azar) << bits(azar) % 16 : 1 << bits(azar));
-                rac r{t == 9 && pequena(azar) < 0 ? -v : v, 1};
-                if (tipo(azar) < 2)
-                    r.den = tipo(azar) < 8 ? den(azar) : 1 << bits(azar);
+                const std::int32_t v = tipo(azar) < 2 ? 0 : static_cast<std::int32_t>(bits(azar)) >> corrimiento(azar);
+                rac r{v < -ENT_MAX ? -ENT_MAX : (v > ENT_MAX ? ENT_MAX : v), moneda(azar) ? den(azar) : 1};
                 revRac(r); // in normal form, as a printed matrix has it
                 fila.push_back(r);
             }
         }
         if (m >= 2 && tipo(azar) < 3)
             f[1] = f[0]; // singular ones too
-        const std::string nombre = "case " + std::to_string(caso);
-        mismoQueFracciones(f, Que::erf, nombre);
+        caso(f);
+        mismoQueFracciones(f, Que::erf, "erf");
         if (m == n)
-            mismoQueFracciones(f, Que::inversa, nombre);
+            mismoQueFracciones(f, Que::inversa, "inversa");
+        ASSERT_FALSE(HasFailure());
         desbordes += corre(f, Que::erf, false).estado == 1;
     }
     // The generator must reach overflows, and not only them.
-    EXPECT_GT(desbordes, 10);
-    EXPECT_LT(desbordes, 150);
+    EXPECT_GT(desbordes, 200);
+    EXPECT_LT(desbordes, 2800);
 }

@@ -100,33 +100,32 @@ bool igual(const QMat& a, const Filas& f)
 
 } // namespace
 
-TEST(ErfAleatorio, MatchesLongHandReduction)
+using ErfAleatorio = Aleatoria;
+using InversaAleatoria = Aleatoria;
+
+TEST_F(ErfAleatorio, MatchesLongHandReduction)
 {
-    const std::uint32_t semilla = semillaPrueba();
-    SCOPED_TRACE("OPFILAS_SEMILLA=" + std::to_string(semilla));
-    std::mt19937 azar(semilla);
     std::uniform_int_distribution<int> tam(1, 5);
-    for (int caso = 0; caso < 300; ++caso) {
+    for (int k = 0; k < 300; ++k) {
         const int m = tam(azar), n = tam(azar);
         const Filas f = aleatoria(azar, m, n);
+        caso(f);
         int rango = 0;
         const QMat esperado = rref(desde(f), rango);
         Matr A = matrizDe(f, n);
         erf(A, m, n);
-        ASSERT_TRUE(igual(esperado, filasDe(A, m, n))) << "case " << caso << ", " << m << " x " << n;
+        ASSERT_TRUE(igual(esperado, filasDe(A, m, n)));
     }
 }
 
-TEST(InversaAleatoria, MatchesLongHandInverse)
+TEST_F(InversaAleatoria, MatchesLongHandInverse)
 {
-    const std::uint32_t semilla = semillaPrueba();
-    SCOPED_TRACE("OPFILAS_SEMILLA=" + std::to_string(semilla));
-    std::mt19937 azar(semilla + 1);
     std::uniform_int_distribution<int> tam(1, 5);
     int singulares = 0;
-    for (int caso = 0; caso < 300; ++caso) {
+    for (int k = 0; k < 300; ++k) {
         const int a = tam(azar);
         const Filas f = aleatoria(azar, a, a);
+        caso(f);
 
         QMat aumentada = desde(f);
         for (int i = 0; i < a; ++i)
@@ -141,15 +140,15 @@ TEST(InversaAleatoria, MatchesLongHandInverse)
         const int resultado = inversa(A, a);
         if (rangoIzq < a) {
             ++singulares;
-            ASSERT_EQ(resultado, 0) << "case " << caso;
-            ASSERT_EQ(filasDe(A, a, a), f) << "singular matrix must stay unchanged, case " << caso;
+            ASSERT_EQ(resultado, 0);
+            ASSERT_EQ(filasDe(A, a, a), f) << "a singular matrix must stay unchanged";
             continue;
         }
-        ASSERT_EQ(resultado, 1) << "case " << caso;
+        ASSERT_EQ(resultado, 1);
         QMat inv(static_cast<std::size_t>(a));
         for (std::size_t i = 0; i < inv.size(); ++i)
             inv[i].assign(r[i].begin() + a, r[i].end());
-        ASSERT_TRUE(igual(inv, filasDe(A, a, a))) << "case " << caso;
+        ASSERT_TRUE(igual(inv, filasDe(A, a, a)));
     }
     EXPECT_GT(singulares, 20); // the generator must exercise the singular path
 }

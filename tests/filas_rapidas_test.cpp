@@ -41,15 +41,15 @@ bool dentroDelLimite(const rac& r) { return r.num <= 2147483646 && r.num >= -214
 
 } // namespace
 
-TEST(FilasRapidas, SameValuesAndReportsAsThePlainRoad)
+using FilasRapidas = Aleatoria;
+
+TEST_F(FilasRapidas, SameValuesAndReportsAsThePlainRoad)
 {
-    const std::uint32_t semilla = semillaPrueba();
-    SCOPED_TRACE("OPFILAS_SEMILLA=" + std::to_string(semilla));
-    std::mt19937 azar(semilla);
     int desbordes = 0;
-    for (int caso = 0; caso < 600; ++caso) {
+    for (int k = 0; k < 600; ++k) {
         const rac x = racionalInteresante(azar), alfa = racionalInteresante(azar), y = racionalInteresante(azar);
         const std::string nombre = texto(x) + " + " + texto(alfa) + " * " + texto(y);
+        caso(nombre);
 
         const Resultado rapido = resultadoDe([&] {
             rac X[1] = {x}, Y[1] = {y};

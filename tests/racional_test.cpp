@@ -140,14 +140,14 @@ TEST(Desborde, ReportsTheOperationAndEndsWithStatus1)
     }
 }
 
-TEST(Aritmetica, RandomAgainstWideReference)
+using Aritmetica = Aleatoria;
+
+TEST_F(Aritmetica, RandomAgainstWideReference)
 {
-    const std::uint32_t semilla = semillaPrueba();
-    SCOPED_TRACE("OPFILAS_SEMILLA=" + std::to_string(semilla));
-    std::mt19937 azar(semilla);
     std::uniform_int_distribution<int> numeros(-3000, 3000), denominadores(1, 3000);
     for (int k = 0; k < 2000; ++k) {
         const rac a{numeros(azar), denominadores(azar)}, b{numeros(azar), denominadores(azar)};
+        caso(texto(a) + " and " + texto(b));
         const std::int64_t pn = std::int64_t{a.num} * b.num, pd = std::int64_t{a.den} * b.den;
         const rac p = prodRac(a, b);
         EXPECT_TRUE(enFormaNormal(p)) << texto(a) << " * " << texto(b);
