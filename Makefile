@@ -2,36 +2,47 @@
 # `make test` builds everything and runs every test.
 BUILD ?= build
 CMAKE_FLAGS ?=
+NUCLEOS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test test-san fuzz package clean
+.PHONY: all build run test test-san fuzz bench package clean
 
 all: build
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j
+	cmake --build $(BUILD) -j $(NUCLEOS)
 
-run: build
+# Only the program: no test library needed.
+run:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(NUCLEOS) --target opfilas
 	./$(BUILD)/opfilas
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j 2
+	ctest --test-dir $(BUILD) --output-on-failure -j $(NUCLEOS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf build build-* opfilas_*.deb
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-san:
-	$(MAKE) test BUILD=build-san CMAKE_FLAGS=-DOPFILAS_SANITIZE=ON
+	$(MAKE) test BUILD=build-san CMAKE_FLAGS="$(CMAKE_FLAGS) -DOPFILAS_SANITIZE=ON"
 
 # A short run of each fuzz target (clang's libFuzzer); FUZZ_SEGUNDOS per target.
 FUZZ_SEGUNDOS ?= 30
 fuzz:
-	cmake -S . -B build-fuzz -DOPFILAS_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
-	cmake --build build-fuzz -j
+	cmake -S . -B build-fuzz $(CMAKE_FLAGS) -DOPFILAS_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+	cmake --build build-fuzz -j $(NUCLEOS)
 	fuzz/corre.sh $(CURDIR)/build-fuzz/fuzz $(FUZZ_SEGUNDOS)
 
+# The benchmarks (Google Benchmark), out of the default build.
+bench:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(NUCLEOS) --target bench_opfilas
+
 # The Debian package, opfilas_<version>_<arch>.deb, left in the current folder.
-package: build
+package:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(NUCLEOS) --target opfilas manual
 	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(CURDIR)/$(BUILD)/paquete
 	cp $(BUILD)/paquete/opfilas_*.deb .

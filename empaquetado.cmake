@@ -1,17 +1,26 @@
 # What `cmake --install` and the Debian package carry: the program, its
-# manual page (compressed, as Debian wants it), the README and the examples.
-include(GNUInstallDirs)
+# manual page and the changelog (compressed, as Debian wants them), the README
+# and the examples.
+
+# The manual page carries the project's version.
+configure_file(${PROJECT_SOURCE_DIR}/doc/opfilas.1.in ${PROJECT_BINARY_DIR}/opfilas.1 @ONLY)
 
 set(manual_gz ${PROJECT_BINARY_DIR}/opfilas.1.gz)
+set(changelog_gz ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_command(
   OUTPUT ${manual_gz}
-  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/doc/opfilas.1 > ${manual_gz}
-  DEPENDS ${PROJECT_SOURCE_DIR}/doc/opfilas.1
+  COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/opfilas.1 > ${manual_gz}
+  DEPENDS ${PROJECT_BINARY_DIR}/opfilas.1
   VERBATIM)
-add_custom_target(manual ALL DEPENDS ${manual_gz})
+add_custom_command(
+  OUTPUT ${changelog_gz}
+  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/doc/changelog > ${changelog_gz}
+  DEPENDS ${PROJECT_SOURCE_DIR}/doc/changelog
+  VERBATIM)
+add_custom_target(manual ALL DEPENDS ${manual_gz} ${changelog_gz})
 
 install(FILES ${manual_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 set(CPACK_GENERATOR DEB)

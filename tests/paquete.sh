@@ -27,6 +27,10 @@ dpkg-deb -x "$paquete" "$dir/raiz"
 raiz=$dir/raiz
 [ -x "$raiz/usr/bin/opfilas" ] || falla "usr/bin/opfilas missing or not executable"
 gzip -t "$raiz/usr/share/man/man1/opfilas.1.gz" 2>/dev/null || falla "compressed manual page missing"
+zcat "$raiz/usr/share/man/man1/opfilas.1.gz" 2>/dev/null | head -n 1 | grep -qF "\"opfilas $version\"" ||
+    falla "the manual page does not carry version $version"
+zcat "$raiz/usr/share/doc/opfilas/changelog.gz" 2>/dev/null | head -n 1 | grep -qF "opfilas ($version)" ||
+    falla "no changelog for version $version"
 for f in README.md examples/ejemplo.txt examples/invertible-3x3.txt examples/singular-3x3.txt \
          examples/windows.txt examples/ejercicio/respuestas.txt examples/ejercicio/esperado.txt; do
     [ -f "$raiz/usr/share/doc/opfilas/$f" ] || falla "usr/share/doc/opfilas/$f missing"
