@@ -16,14 +16,15 @@ namespace {
 
 const int LIMITE_NOMBRE = 40; // 39 characters and the terminator
 
-void creaLasDos(int m, int n, Matr& trabajo, Matr& respaldo)
+// The working matrix and the backup, checked together before either is
+// made; false when they cannot be had.
+bool creaLasDos(int m, int n, Matr& trabajo, Matr& respaldo)
 {
+    if (!cabenEnMemoria({costeMatr(m, n), costeMatr(m, n)}))
+        return false;
     trabajo = creaMatr(m, n);
-    if (trabajo == nullptr)
-        faltaMemoria();
-    respaldo = creaMatr(m, n);
-    if (respaldo == nullptr)
-        faltaMemoria();
+    respaldo = trabajo != nullptr ? creaMatr(m, n) : nullptr;
+    return respaldo != nullptr;
 }
 
 void muestraYOpera(Matr trabajo, int m, int n, Matr respaldo)
@@ -46,13 +47,17 @@ int desdeArchivo(const char* nombre)
     subcd1_deArch(archivo, token, 30);
     const int n = dimensionDeTexto(token);
     imprime(" m = %d    n = %d\n", m, n);
+    // The file is closed on every path, the fatal ones too.
     if (m < 1 || n < 1) {
+        std::fclose(archivo);
         imprime("\n ERROR: m y n deben ser enteros positivos.\n\n");
         return 1;
     }
-
     Matr trabajo, respaldo;
-    creaLasDos(m, n, trabajo, respaldo);
+    if (!creaLasDos(m, n, trabajo, respaldo)) {
+        std::fclose(archivo);
+        faltaMemoria();
+    }
     const int leida = lectMatr(archivo, trabajo, m, n);
     std::fclose(archivo);
     if (!leida)
@@ -72,7 +77,8 @@ int desdeTeclado()
     imprime(" m = %d    n = %d\n", m, n);
 
     Matr trabajo, respaldo;
-    creaLasDos(m, n, trabajo, respaldo);
+    if (!creaLasDos(m, n, trabajo, respaldo))
+        faltaMemoria();
     lectMatr(trabajo, m, n);
     muestraYOpera(trabajo, m, n, respaldo);
     return 0;

@@ -1,22 +1,54 @@
 #include "display/pantalla.h"
 #include "rational/salida.h"
 
+#include "rational/proceso.h"
+
 #include <cstdint>
-#include <cstdio>
-#include <string>
-#include <vector>
+#include <cstring>
 
 namespace {
 
 const int SEPARACION = 2;
 
-// r right-aligned in a field of the given width, added to the line.
-void anadeCampo(std::string& linea, const rac& r, int ancho)
+// r right-aligned in a field of the given width, written at campo; the
+// characters written (more than the width when r is wider).
+std::size_t campoRac(const rac& r, int ancho, char* campo)
 {
     char texto[24];
     const int largo = textoRac(r, texto);
-    linea.append(static_cast<std::size_t>(maxi(ancho - largo, 0)), ' ');
-    linea.append(texto, static_cast<std::size_t>(largo));
+    const int relleno = maxi(ancho - largo, 0);
+    std::memset(campo, ' ', static_cast<std::size_t>(relleno));
+    std::memcpy(campo + relleno, texto, static_cast<std::size_t>(largo));
+    return static_cast<std::size_t>(relleno + largo);
+}
+
+// The bytes of one printed row, its newline included: every entry fits its
+// column, so each field is exactly its width.
+std::uint64_t largoDeLinea(const int* anchos, int n)
+{
+    std::uint64_t largo = 1;
+    for (int j = 0; j < n; ++j)
+        largo += static_cast<std::uint64_t>(maxi(anchos[j] + SEPARACION, 0));
+    return largo;
+}
+
+void escrFila(const rac* fila, const int* anchos, int n, char* linea)
+{
+    if (linea == nullptr) { // no room for the line: field by field, the same bytes
+        for (int j = 0; j < n; ++j) {
+            rac r = fila[j];
+            escrRacN(r, anchos[j] + SEPARACION);
+        }
+        escribeBytes("\n", 1);
+        return;
+    }
+    // Laid out in memory and written at once: a large matrix from a data file
+    // prints as fast as it reads.
+    std::size_t largo = 0;
+    for (int j = 0; j < n; ++j)
+        largo += campoRac(fila[j], anchos[j] + SEPARACION, linea + largo);
+    linea[largo++] = '\n';
+    escribeBytes(linea, largo);
 }
 
 } // namespace
@@ -55,9 +87,12 @@ void maxColCol(Matr A, int m, int n, int* anchos)
 
 void escrRacN(rac& r, int ancho)
 {
-    std::string campo;
-    anadeCampo(campo, r, ancho);
-    escribeBytes(campo.data(), campo.size());
+    char texto[24];
+    const int largo = textoRac(r, texto);
+    static const char espacios[] = "                                ";
+    for (int relleno = ancho - largo; relleno > 0; relleno -= 32)
+        escribeBytes(espacios, static_cast<std::size_t>(relleno < 32 ? relleno : 32));
+    escribeBytes(texto, static_cast<std::size_t>(largo));
 }
 
 int escrMatr(Matr A, int m, int n)
@@ -66,18 +101,18 @@ int escrMatr(Matr A, int m, int n)
         for (int j = 0; j < n; ++j)
             revRac(A[i][j]);
 
-    std::vector<int> anchos(static_cast<std::size_t>(n));
-    maxColCol(A, m, n, anchos.data());
+    // The widths are the printer's own scratch: without them there is no
+    // print, and the run ends as when a matrix cannot be had.
+    int* anchos = static_cast<int*>(reservaTemporal(static_cast<std::size_t>(n) * sizeof(int)));
+    if (anchos == nullptr)
+        faltaMemoria();
+    maxColCol(A, m, n, anchos);
 
-    // Each row is laid out in memory and written at once: a large matrix from
-    // a data file prints as fast as it reads.
-    std::string linea;
-    for (int i = 0; i < m; ++i) {
-        linea.clear();
-        for (int j = 0; j < n; ++j)
-            anadeCampo(linea, A[i][j], anchos[static_cast<std::size_t>(j)] + SEPARACION);
-        linea.push_back('\n');
-        escribeBytes(linea.data(), linea.size());
-    }
+    const std::uint64_t largo = largoDeLinea(anchos, n);
+    char* linea = largo <= SIZE_MAX ? static_cast<char*>(reservaTemporal(static_cast<std::size_t>(largo))) : nullptr;
+    for (int i = 0; i < m; ++i)
+        escrFila(A[i], anchos, n, linea);
+    liberaTemporal(linea);
+    liberaTemporal(anchos);
     return 1;
 }

@@ -11,7 +11,9 @@
 #include "matrix/normal.h"
 
 #include "rational/entero.h"
+#include "rational/proceso.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <numeric>
@@ -67,7 +69,7 @@ rac racional(std::int64_t m, std::int64_t d)
     return {static_cast<int>(m / g), static_cast<int>(d / g)};
 }
 
-std::int64_t factor(const CaminoEntero& camino, int fila) { return camino.factor[static_cast<std::size_t>(fila)]; }
+std::int64_t factor(const CaminoEntero& camino, int fila) { return camino.factor[fila]; }
 
 // Back to fractions in the middle of the step at (i, j), before row desde:
 // the columns it clears are over p in the rows done and in the pivot row,
@@ -78,7 +80,7 @@ void aFracciones(Matr A, int m, int n, const CaminoEntero& camino, int i, int de
         const bool hecha = s < desde || s == i;
         const std::int64_t antes = factor(camino, s) * camino.comun, despues = s == i ? p : factor(camino, s) * p;
         for (int k = 0; k < n; ++k) {
-            const bool tocada = camino.unica[static_cast<std::size_t>(k)] == -1 || camino.unica[static_cast<std::size_t>(k)] == i;
+            const bool tocada = camino.unica[k] == -1 || camino.unica[k] == i;
             A[s][k] = racional(A[s][k].num, hecha && tocada ? despues : antes);
         }
     }
@@ -101,7 +103,7 @@ int factorDeFila(const rac* X, int n)
 // Each row times the least common multiple of its denominators, when the
 // integers this gives are within ENT_MAX; false, with nothing changed,
 // otherwise.
-bool filasAEnteros(Matr A, int m, int n, std::vector<int>& factores)
+bool filasAEnteros(Matr A, int m, int n, int* factores)
 {
     for (int i = 0; i < m; ++i) {
         const int f = factorDeFila(A[i], n);
@@ -110,11 +112,11 @@ bool filasAEnteros(Matr A, int m, int n, std::vector<int>& factores)
         for (int k = 0; k < n; ++k)
             if (magnitud(std::int64_t{A[i][k].num} * (f / A[i][k].den)) > ENT_MAX)
                 return false;
-        factores[static_cast<std::size_t>(i)] = f;
+        factores[i] = f;
     }
     for (int i = 0; i < m; ++i)
         for (int k = 0; k < n; ++k)
-            A[i][k] = {A[i][k].num * (factores[static_cast<std::size_t>(i)] / A[i][k].den), 1};
+            A[i][k] = {A[i][k].num * (factores[i] / A[i][k].den), 1};
     return true;
 }
 
@@ -169,13 +171,24 @@ bool enterasDentro(Matr A, int m, int n)
 
 bool empiezaCaminoEntero(Matr A, int m, int n, bool enteras, CaminoEntero& camino)
 {
-    std::vector<int> factores(static_cast<std::size_t>(m), 1);
-    if (!enteras && !filasAEnteros(A, m, n, factores))
+    const std::uint64_t enteros = static_cast<std::uint64_t>(m) + 3 * static_cast<std::uint64_t>(n);
+    int* espacio = enteros <= SIZE_MAX / sizeof(int)
+                       ? static_cast<int*>(reservaTemporal(static_cast<std::size_t>(enteros) * sizeof(int)))
+                       : nullptr;
+    if (espacio == nullptr)
         return false;
+    int* factores = espacio;
+    std::fill(factores, factores + m, 1);
+    if (!enteras && !filasAEnteros(A, m, n, factores)) {
+        liberaTemporal(espacio);
+        return false;
+    }
     camino.comun = 1;
-    camino.factor = std::move(factores);
-    camino.antes.assign(static_cast<std::size_t>(n), 0);
-    camino.unica.assign(static_cast<std::size_t>(n), -1);
+    camino.columnas = n;
+    camino.factor = factores;
+    camino.unica = espacio + m;
+    camino.tocadas = camino.unica + n;
+    camino.antes = camino.tocadas + n;
     for (int j = 0; j < n; ++j) {
         int nulas = 0, fila = -1;
         for (int i = 0; i < m; ++i) {
@@ -184,16 +197,22 @@ bool empiezaCaminoEntero(Matr A, int m, int n, bool enteras, CaminoEntero& camin
             else
                 ++nulas;
         }
-        if (nulas == m - 1)
-            camino.unica[static_cast<std::size_t>(j)] = fila;
+        camino.unica[j] = nulas == m - 1 ? fila : -1;
     }
     return true;
 }
 
+void dejaCaminoEntero(CaminoEntero& camino)
+{
+    liberaTemporal(camino.factor); // the one block of all four
+    camino = CaminoEntero{};
+}
+
 void intercambiaEnCamino(CaminoEntero& camino, int i, int r)
 {
-    std::swap(camino.factor[static_cast<std::size_t>(i)], camino.factor[static_cast<std::size_t>(r)]);
-    for (int& fila : camino.unica) {
+    std::swap(camino.factor[i], camino.factor[r]);
+    for (int k = 0; k < camino.columnas; ++k) {
+        int& fila = camino.unica[k];
         if (fila == i)
             fila = r;
         else if (fila == r)
@@ -226,11 +245,11 @@ int pasoEntero(int i, int j, Matr A, int m, int n, CaminoEntero& camino)
 
     // A column whose one non-zero entry is in another row than the pivot's
     // is not touched by the step: its entry is only brought over p, below.
-    std::vector<int>& tocadas = camino.tocadas;
-    tocadas.clear();
+    int* tocadas = camino.tocadas;
+    int cuantas = 0;
     for (int k = 0; k < n; ++k)
-        if (camino.unica[static_cast<std::size_t>(k)] == -1 || camino.unica[static_cast<std::size_t>(k)] == i)
-            tocadas.push_back(k);
+        if (camino.unica[k] == -1 || camino.unica[k] == i)
+            tocadas[cuantas++] = k;
 
     // The road touches every row of those columns, the row operations only
     // the rows to clear and the pivot row's non-zero entries, at several
@@ -239,16 +258,16 @@ int pasoEntero(int i, int j, Matr A, int m, int n, CaminoEntero& camino)
     std::int64_t filasPorLimpiar = 0, columnasNoNulas = 0;
     for (int r = 0; r < m; ++r)
         filasPorLimpiar += r != i && A[r][j].num != 0;
-    for (const int k : tocadas)
-        columnasNoNulas += Y[k].num != 0;
-    const std::int64_t trabajo = std::int64_t{m - 1} * static_cast<std::int64_t>(tocadas.size());
+    for (int c = 0; c < cuantas; ++c)
+        columnasNoNulas += Y[tocadas[c]].num != 0;
+    const std::int64_t trabajo = std::int64_t{m - 1} * cuantas;
     if (trabajo > 4096 && trabajo > 3 * filasPorLimpiar * columnasNoNulas) {
         aFracciones(A, m, n, camino, i, 0, static_cast<int>(p));
         return 0;
     }
 
-    int* antes = camino.antes.data();
-    FilaDelPaso paso{Y, tocadas.data(), static_cast<int>(tocadas.size()), 0, 0, 0, p, divisor};
+    int* antes = camino.antes;
+    FilaDelPaso paso{Y, tocadas, cuantas, 0, 0, 0, p, divisor};
     for (int r = 0; r < m; ++r) {
         if (r == i)
             continue;
@@ -266,8 +285,8 @@ int pasoEntero(int i, int j, Matr A, int m, int n, CaminoEntero& camino)
         paso.limiteProducto = porFactor(cocienteProducto);
         paso.limiteNueva = porFactor(cocienteNueva);
         if (!eliminaEnFila(X, X[j].num, paso, antes)) {
-            for (const int k : tocadas)
-                X[k].num = antes[k];
+            for (int c = 0; c < cuantas; ++c)
+                X[tocadas[c]].num = antes[tocadas[c]];
             aFracciones(A, m, n, camino, i, r, static_cast<int>(p));
             return r;
         }
@@ -275,21 +294,21 @@ int pasoEntero(int i, int j, Matr A, int m, int n, CaminoEntero& camino)
 
     // The untouched columns' one entry, over p.
     for (int k = 0; k < n; ++k) {
-        const int fila = camino.unica[static_cast<std::size_t>(k)];
+        const int fila = camino.unica[k];
         if (fila != -1 && fila != i && magnitud(divide(A[fila][k].num * p, divisor)) > E) {
             aFracciones(A, m, n, camino, i, m, static_cast<int>(p));
             return m;
         }
     }
     for (int k = 0; k < n; ++k) {
-        const int fila = camino.unica[static_cast<std::size_t>(k)];
+        const int fila = camino.unica[k];
         if (fila != -1 && fila != i)
             A[fila][k].num = static_cast<int>(divide(A[fila][k].num * p, divisor));
     }
-    for (const int k : tocadas)
-        camino.unica[static_cast<std::size_t>(k)] = -1;
-    camino.unica[static_cast<std::size_t>(j)] = i; // the pivot column is cleared but for the pivot
-    camino.factor[static_cast<std::size_t>(i)] = 1;   // the pivot row is over p alone
+    for (int c = 0; c < cuantas; ++c)
+        camino.unica[tocadas[c]] = -1;
+    camino.unica[j] = i; // the pivot column is cleared but for the pivot
+    camino.factor[i] = 1;   // the pivot row is over p alone
     camino.comun = static_cast<int>(p);
     return -1;
 }

@@ -98,14 +98,18 @@ void erf(Matr A, int m, int n)
     }
     if (enCamino)
         aRacionales(A, m, n, camino);
+    dejaCaminoEntero(camino);
 }
 
 int inversa(Matr A, int a)
 {
     if (a == 0)
         return 1;
-    // An order whose double overflows has no storage anyway.
-    Matr B = a <= std::numeric_limits<int>::max() / 2 ? creaMatr(a, 2 * a) : nullptr;
+    // [A | I] must fit beside the two matrices the run holds. An order whose
+    // double overflows has no storage anyway.
+    if (a > std::numeric_limits<int>::max() / 2 || !cabenEnMemoria({costeMatr(a, a), costeMatr(a, a), costeMatr(a, 2 * a)}))
+        faltaMemoria();
+    Matr B = creaMatr(a, 2 * a);
     if (B == nullptr)
         faltaMemoria();
 

@@ -1,32 +1,47 @@
 #include "matrix/matr.h"
 
+#include "rational/plataforma.h"
 #include "rational/proceso.h"
 #include "rational/salida.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
-// An overcommitting allocator would hand out more than the machine has and
-// the run would die while the rows are made; refuse such a size up front.
-bool cabeEnMemoria(int filas, int cols)
-{
-    const long paginas = sysconf(_SC_PHYS_PAGES);
-    const long tamPagina = sysconf(_SC_PAGESIZE);
-    if (paginas <= 0 || tamPagina <= 0)
-        return true;
-    const std::uint64_t fisica = static_cast<std::uint64_t>(paginas) * static_cast<std::uint64_t>(tamPagina);
-    const std::uint64_t porFila = 8 + 8 * static_cast<std::uint64_t>(cols) + 16;
-    return filas == 0 || porFila <= fisica / static_cast<std::uint64_t>(filas);
-}
+// The block glibc's allocator gives for a request: 8 bytes of header, a
+// multiple of 16, 32 bytes at least.
+std::uint64_t bloque(std::uint64_t pedido) { return std::max<std::uint64_t>(32, (pedido + 8 + 15) / 16 * 16); }
+
+// Sums and products that stop at the largest value: a cost beyond any
+// memory stays beyond it.
+std::uint64_t sumaTope(std::uint64_t a, std::uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+std::uint64_t productoTope(std::uint64_t a, std::uint64_t b) { return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b; }
 
 } // namespace
 
+std::uint64_t costeMatr(int filas, int cols)
+{
+    if (filas < 0 || cols < 0)
+        return UINT64_MAX;
+    const std::uint64_t punteros = bloque(productoTope(static_cast<std::uint64_t>(filas), sizeof(rac*)));
+    const std::uint64_t fila = bloque(productoTope(static_cast<std::uint64_t>(cols), sizeof(rac)));
+    return sumaTope(punteros, productoTope(static_cast<std::uint64_t>(filas), fila));
+}
+
+bool cabenEnMemoria(std::initializer_list<std::uint64_t> costes)
+{
+    std::uint64_t total = 0;
+    for (const std::uint64_t c : costes)
+        total = sumaTope(total, c);
+    const std::uint64_t memoria = memoriaDelProceso();
+    return memoria == 0 || total <= memoria;
+}
+
 Matr creaMatr(int filas, int cols)
 {
-    if (filas < 0 || cols < 0 || !cabeEnMemoria(filas, cols))
+    if (filas < 0 || cols < 0 || static_cast<std::uint64_t>(filas) > SIZE_MAX / sizeof(rac*) ||
+        static_cast<std::uint64_t>(cols) > SIZE_MAX / sizeof(rac) || !cabenEnMemoria({costeMatr(filas, cols)}))
         return nullptr;
     Matr A = static_cast<Matr>(reservaMemoria(static_cast<std::size_t>(filas) * sizeof(rac*)));
     if (A == nullptr)

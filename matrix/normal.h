@@ -2,7 +2,6 @@
 
 #include "matrix/matr.h"
 
-#include <vector>
 
 // For the reduction, which works on matrices whose every entry is in normal
 // form (as printing leaves them): the same values and reports as XMasAlfaY,
@@ -22,18 +21,26 @@ bool entradasDentro(Matr A, int m, int n);
 // whose rows can be brought to, integers within ENT_MAX stay integers, over
 // one common denominator and their row's factor. For each column, the one
 // row that may hold a non-zero entry, or -1.
+// Its arrays are scratch, from reservaTemporal: without them the reduction
+// takes the road of fractions.
 struct CaminoEntero {
     int comun = 1;
-    std::vector<int> factor, unica;
-    std::vector<int> tocadas, antes; // room for a step's work
+    int columnas = 0;
+    int* factor = nullptr; // m
+    int* unica = nullptr;  // n
+    int* tocadas = nullptr; // n: room for a step's work
+    int* antes = nullptr;   // n
 };
 
 // Every entry an integer within ENT_MAX: the common case, in one pass.
 bool enterasDentro(Matr A, int m, int n);
 // For entries in normal form and within ENT_MAX, all integers when enteras:
 // false, with nothing done, unless each row times the least common multiple
-// of its denominators is integers within ENT_MAX too.
+// of its denominators is integers within ENT_MAX too, and the road's scratch
+// can be had.
 bool empiezaCaminoEntero(Matr A, int m, int n, bool enteras, CaminoEntero& camino);
+// The road's scratch given back (nothing when it never started).
+void dejaCaminoEntero(CaminoEntero& camino);
 // Rows i and r of the matrix have just been swapped.
 void intercambiaEnCamino(CaminoEntero& camino, int i, int r);
 // The pivot step at (i, j): -1 when done on the road, which then goes on

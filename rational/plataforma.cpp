@@ -1,0 +1,93 @@
+#include "rational/plataforma.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+const std::uint64_t SIN_LIMITE = UINT64_MAX;
+
+std::uint64_t memoriaFisica()
+{
+    const long paginas = sysconf(_SC_PHYS_PAGES), tamPagina = sysconf(_SC_PAGESIZE);
+    if (paginas <= 0 || tamPagina <= 0)
+        return SIN_LIMITE;
+    return static_cast<std::uint64_t>(paginas) * static_cast<std::uint64_t>(tamPagina);
+}
+
+// The number in a limit file ("max", or no file: no limit).
+std::uint64_t limiteDeArchivo(const char* ruta)
+{
+    std::FILE* f = std::fopen(ruta, "r");
+    if (f == nullptr)
+        return SIN_LIMITE;
+    char texto[64] = "";
+    const bool leido = std::fgets(texto, sizeof texto, f) != nullptr;
+    std::fclose(f);
+    if (!leido || texto[0] < '0' || texto[0] > '9')
+        return SIN_LIMITE;
+    return std::strtoull(texto, nullptr, 10);
+}
+
+// The smallest limit of the group at raiz + ruta and of every group above
+// it: a group is held to its ancestors' limits too.
+std::uint64_t limiteDeGrupo(const char* raiz, const char* ruta, const char* archivo)
+{
+    char grupo[4096];
+    if (std::snprintf(grupo, sizeof grupo, "%s%s", raiz, ruta) >= static_cast<int>(sizeof grupo))
+        return SIN_LIMITE;
+    const std::size_t largoRaiz = std::strlen(raiz);
+    std::uint64_t limite = SIN_LIMITE;
+    while (true) {
+        std::size_t largo = std::strlen(grupo);
+        while (largo > largoRaiz && grupo[largo - 1] == '/')
+            grupo[--largo] = '\0';
+        char camino[4200];
+        std::snprintf(camino, sizeof camino, "%s/%s", grupo, archivo);
+        limite = std::min(limite, limiteDeArchivo(camino));
+        char* barra = std::strrchr(grupo, '/');
+        if (largo <= largoRaiz || barra == nullptr || barra < grupo + largoRaiz)
+            return limite;
+        *barra = '\0';
+    }
+}
+
+// The memory limit of the process's control groups, version 2 ("0::path")
+// or the memory controller of version 1.
+std::uint64_t limiteDelGrupo()
+{
+    std::FILE* f = std::fopen("/proc/self/cgroup", "r");
+    if (f == nullptr)
+        return SIN_LIMITE;
+    std::uint64_t limite = SIN_LIMITE;
+    char linea[4096];
+    while (std::fgets(linea, sizeof linea, f) != nullptr) {
+        linea[std::strcspn(linea, "\n")] = '\0';
+        char* controladores = std::strchr(linea, ':');
+        char* ruta = controladores != nullptr ? std::strchr(controladores + 1, ':') : nullptr;
+        if (ruta == nullptr)
+            continue;
+        *ruta++ = '\0';
+        ++controladores;
+        if (*controladores == '\0')
+            limite = std::min(limite, limiteDeGrupo("/sys/fs/cgroup", ruta, "memory.max"));
+        else if (std::strstr(controladores, "memory") != nullptr)
+            limite = std::min(limite, limiteDeGrupo("/sys/fs/cgroup/memory", ruta, "memory.limit_in_bytes"));
+    }
+    std::fclose(f);
+    return limite;
+}
+
+} // namespace
+
+std::uint64_t memoriaDelProceso()
+{
+    static const std::uint64_t memoria = [] {
+        const std::uint64_t m = std::min(memoriaFisica(), limiteDelGrupo());
+        return m == SIN_LIMITE ? 0 : m;
+    }();
+    return memoria;
+}
