@@ -19,11 +19,11 @@ struct FinDeSesion {
 };
 
 std::vector<void*> matrices, temporales;
-long cuentaReservas = 0, primeraNegada = -1;
+long cuentaReservas = 0, negada = -1;
 
 void* reserva(std::size_t bytes, std::vector<void*>& lista)
 {
-    if (primeraNegada >= 0 && cuentaReservas++ >= primeraNegada)
+    if (cuentaReservas++ == negada)
         return nullptr;
     void* p = std::malloc(bytes == 0 ? 1 : bytes);
     if (p != nullptr)
@@ -117,7 +117,9 @@ void liberaTemporal(void* bloque)
     std::free(bloque);
 }
 
-void niegaMemoriaDesde(long cuenta) { primeraNegada = cuenta; }
+void niegaReserva(long cual) { negada = cual; }
+
+long reservasPedidas() { return cuentaReservas; }
 
 int ejecuta(const std::function<void()>& f) { return corre(f, descarte()); }
 

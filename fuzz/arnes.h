@@ -24,6 +24,9 @@ int ejecutaSesion(const std::string& tecleado, std::string* salida = nullptr);
 // A file of the working folder, for a session to read.
 void escribeArchivo(const std::string& nombre, const std::string& bytes);
 
-// From the given allocation of each run on (0: the first), matrices and
-// scratch alike, storage is refused; -1 (the default): never.
-void niegaMemoriaDesde(long cuenta);
+// The given allocation of each run (0: the first), matrix or scratch, is
+// refused; -1 (the default): none.
+void niegaReserva(long cual);
+
+// How many allocations the last run asked for.
+long reservasPedidas();
