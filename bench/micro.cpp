@@ -186,7 +186,7 @@ BENCHMARK(BM_lecturaArchivo1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    ENT_MAX = entMax() - 1;
+    fijaEntMax();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -89,7 +89,7 @@ int desdeTeclado()
 int sesion()
 {
     // Every parse and every product is tested against the limit: set it first.
-    ENT_MAX = entMax() - 1;
+    fijaEntMax();
 
     imprime("\n\n");
     imprime("OPERACIONES ELEMENTALES CON MATRICES CUYOS ");

@@ -64,7 +64,7 @@ std::string corre(const unsigned char* datos, std::size_t tam, int m, int n, boo
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    ENT_MAX = entMax() - 1;
+    fijaEntMax();
     return 0;
 }
 

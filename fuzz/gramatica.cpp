@@ -74,7 +74,7 @@ void compruebaRacional(const std::string& texto)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    ENT_MAX = entMax() - 1;
+    fijaEntMax();
     return 0;
 }
 

@@ -1,10 +1,10 @@
+#include "matrix/filas_normales.h"
 #include "matrix/matr.h"
-#include "matrix/normal.h"
 
 #include "rational/entero.h"
 
+#include <cassert>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
@@ -14,25 +14,6 @@ namespace {
 // prodRac or sumaRac on the same values could fail. Anything else goes the
 // plain road, which reports an overflow exactly as it must.
 
-// |v| <= limite, for |v| < 2^62 (every product here is of two ints): one
-// unsigned comparison instead of two.
-bool dentro(std::int64_t v, std::int64_t limite)
-{
-    return static_cast<std::uint64_t>(v + limite) <= static_cast<std::uint64_t>(2 * limite);
-}
-
-// v/d in lowest terms, for 0 < d <= ENT_MAX and |v| < 2^31.
-inline rac reducida(std::int64_t v, std::int64_t d)
-{
-    const auto num = static_cast<int>(v), den = static_cast<int>(d);
-    if (num == 0)
-        return {0, 1};
-    if (den == 1)
-        return {num, 1};
-    const int g = mcdPositivos(num < 0 ? -num : num, den);
-    return g == 1 ? rac{num, den} : rac{num / g, den / g};
-}
-
 // prodRac(alfa, x): its normal form is the reduced product.
 rac escala(rac alfa, rac x)
 {
@@ -40,27 +21,27 @@ rac escala(rac alfa, rac x)
         return {0, 1}; // prodRac's own first step
     if (alfa.den >= 1 && x.den >= 1) {
         const std::int64_t p = std::int64_t{alfa.num} * x.num, q = std::int64_t{alfa.den} * x.den;
-        if (dentro(p, ENT_MAX) && q <= ENT_MAX)
-            return reducida(p, q);
+        if (dentroDelLimite(p) && q <= ENT_MAX)
+            return normalDe(p, q);
     }
     return prodRac(alfa, x);
 }
 
 // The short road of x + alfa*y, for non-zero alfa and y and denominators of
 // at least 1: true, with the sum in lowest terms, when it can be taken. The
-// sum itself may reach 2147483647 (the limit of the plain road) or, for
+// sum itself may reach SUMA_MAXIMA (the limit of the plain road) or, for
 // callers that keep every entry within ENT_MAX, a lower limiteSuma.
 inline bool sumaCorta(rac x, rac alfa, rac y, std::int64_t limite, std::int64_t limiteSuma, rac& suma)
 {
     // x + p/q = (xn q + p xd) / (xd q). The plain road's values are these
     // reduced, so no larger; and a is within the limit only if xn is.
     const std::int64_t p = std::int64_t{alfa.num} * y.num, q = std::int64_t{alfa.den} * y.den;
-    if (!dentro(p, limite) || q > limite)
+    if (!dentroDe(p, limite) || q > limite)
         return false;
     const std::int64_t a = x.num * q, b = p * x.den, d = x.den * q, total = a + b;
-    if (!dentro(a, limite) || !dentro(b, limite) || d > limite || !dentro(total, limiteSuma))
+    if (!dentroDe(a, limite) || !dentroDe(b, limite) || d > limite || !dentroDe(total, limiteSuma))
         return false;
-    suma = reducida(total, d);
+    suma = normalDe(total, d);
     return true;
 }
 
@@ -69,14 +50,14 @@ inline bool sumaCorta(rac x, rac alfa, rac y, std::int64_t limite, std::int64_t 
 rac masProducto(rac x, rac alfa, rac y, bool xNormal)
 {
     if (alfa.num == 0 || y.num == 0) {
-        if (x.den < 1 || !dentro(x.num, ENT_MAX) || x.den > ENT_MAX)
+        if (!dentroDelLimite(x))
             return sumaRac(x, {0, 1});
         if (!xNormal)
             revRac(x); // adding 0/1 gives x in normal form
         return x;
     }
     rac suma;
-    if (x.den >= 1 && alfa.den >= 1 && y.den >= 1 && sumaCorta(x, alfa, y, ENT_MAX, 2147483647, suma))
+    if (x.den >= 1 && alfa.den >= 1 && y.den >= 1 && sumaCorta(x, alfa, y, ENT_MAX, SUMA_MAXIMA, suma))
         return suma;
     suma = sumaRac(x, prodRac(alfa, y));
     if (xNormal)
@@ -111,64 +92,44 @@ void XMasAlfaY(rac* X, rac alfa, rac* Y, int n)
         X[k] = masProducto(X[k], alfa, Y[k], false);
 }
 
-bool XMasAlfaYNormal(rac* X, rac alfa, const rac* Y, int n, bool todasDentro)
+void XMasAlfaYNormal(rac* X, rac alfa, const rac* Y, int n)
 {
     // masProducto, with its tests of the denominators left out: in normal
     // form they are at least 1.
-    const std::int64_t limite = ENT_MAX;
-    if (todasDentro) {
-        // Adding zero to an entry in normal form and within the limit is no
-        // work at all, and no sum is let beyond the limit unnoticed.
-        if (alfa.num == 0)
-            return true;
-        bool siguenDentro = true;
-        for (int k = 0; k < n; ++k) {
-            const rac y = Y[k];
-            if (y.num == 0)
-                continue;
-            const rac x = X[k];
-            if (sumaCorta(x, alfa, y, limite, limite, X[k]))
-                continue;
-            X[k] = masProducto(x, alfa, y, true);
-            siguenDentro = siguenDentro && dentro(X[k].num, limite) && X[k].den <= limite;
-        }
-        return siguenDentro;
-    }
     for (int k = 0; k < n; ++k) {
         const rac x = X[k], y = Y[k];
         if (y.num == 0 || alfa.num == 0) {
             // Adding zero changes nothing, unless the entry is beyond the
             // limit, which the plain road reports.
-            if (!dentro(x.num, limite) || x.den > limite) [[unlikely]]
+            if (!dentroDelLimite(x)) [[unlikely]]
                 X[k] = masProducto(x, alfa, y, true);
             continue;
         }
-        if (!sumaCorta(x, alfa, y, limite, 2147483647, X[k]))
+        if (!sumaCorta(x, alfa, y, ENT_MAX, SUMA_MAXIMA, X[k]))
             X[k] = masProducto(x, alfa, y, true);
+        assert(esNormal(X[k]));
     }
-    return false;
 }
 
-bool entradasDentro(Matr A, int m, int n)
+bool XMasAlfaYNormalDentro(rac* X, rac alfa, const rac* Y, int n, const int* columnas, int cuantas)
 {
-    for (int i = 0; i < m; ++i)
-        for (int j = 0; j < n; ++j)
-            if (!dentro(A[i][j].num, ENT_MAX) || A[i][j].den > ENT_MAX)
-                return false;
-    return true;
-}
-
-bool enFormaNormal(Matr A, int m, int n)
-{
-    for (int i = 0; i < m; ++i) {
-        for (int j = 0; j < n; ++j) {
-            const rac r = A[i][j];
-            if (r.den < 1 || (r.num == 0 && r.den != 1) || r.num == std::numeric_limits<int>::min())
-                return false;
-            if (r.num != 0 && r.den != 1 && mcd(r.num < 0 ? -r.num : r.num, r.den) != 1)
-                return false;
+    // Adding zero to an entry in normal form and within the limit is no
+    // work at all, and no sum is let beyond the limit unnoticed.
+    if (alfa.num == 0)
+        return true;
+    bool siguenDentro = true;
+    const int visitas = columnas != nullptr ? cuantas : n;
+    for (int c = 0; c < visitas; ++c) {
+        const int k = columnas != nullptr ? columnas[c] : c;
+        const rac y = Y[k];
+        if (y.num == 0)
+            continue;
+        const rac x = X[k];
+        if (!sumaCorta(x, alfa, y, ENT_MAX, ENT_MAX, X[k])) {
+            X[k] = masProducto(x, alfa, y, true);
+            siguenDentro = siguenDentro && dentroDelLimite(X[k]);
         }
+        assert(esNormal(X[k]));
     }
-    return true;
+    return siguenDentro;
 }
-

@@ -1,5 +1,8 @@
 #include "matrix/gauss.h"
-#include "matrix/normal.h"
+
+#include "matrix/con_fracciones.h"
+#include "matrix/filas_normales.h"
+#include "matrix/sin_fracciones.h"
 #include "rational/salida.h"
 
 #include <cstdio>
@@ -12,34 +15,6 @@ int posNoNulo(Matr A, int col, int desde, int hasta)
             return r;
     return -1;
 }
-
-namespace {
-
-// What the pivot steps may take for granted about the entries.
-enum class Entradas { cualesquiera, normales, normalesDentro };
-
-// Clear the pivot column in the rows from desde on, but the pivot row.
-void eliminaDesde(int desde, int i, int j, Matr A, int m, int n, Entradas& entradas)
-{
-    for (int r = desde; r < m; ++r) {
-        if (r == i)
-            continue;
-        const rac alfa = menos(A[r][j]);
-        if (entradas == Entradas::cualesquiera)
-            XMasAlfaY(A[r], alfa, A[i], n);
-        else if (!XMasAlfaYNormal(A[r], alfa, A[i], n, entradas == Entradas::normalesDentro))
-            entradas = Entradas::normales;
-    }
-}
-
-// Scale the pivot row, then clear the pivot column in every other row.
-void pasoDePivote(int i, int j, Matr A, int m, int n, Entradas& entradas)
-{
-    alfaX(inverso(A[i][j]), A[i], n);
-    eliminaDesde(0, i, j, A, m, n, entradas);
-}
-
-} // namespace
 
 int pivoteo(int i, int j, Matr A, int m, int n)
 {
@@ -58,47 +33,30 @@ int pivoteo(int i, int j, Matr A, int m, int n)
         imprime("\nERROR en pivoteo: pivote nulo.\n\n");
         return 0;
     }
-    Entradas cualesquiera = Entradas::cualesquiera;
-    pasoDePivote(i, j, A, m, n, cualesquiera);
+    // Scale the pivot row, then clear the pivot column in every other row.
+    alfaX(inverso(p), A[i], n);
+    for (int r = 0; r < m; ++r)
+        if (r != i)
+            XMasAlfaY(A[r], menos(A[r][j]), A[i], n);
     return 1;
 }
 
 void erf(Matr A, int m, int n)
 {
-    // A matrix of integers, or of rows that can be brought to them, goes the
-    // integer road while it can. A printed matrix is in normal form, and the
-    // pivot steps keep it so.
-    const bool enteras = enterasDentro(A, m, n);
-    Entradas entradas = Entradas::normalesDentro; // also as the road leaves them
-    if (!enteras && !enFormaNormal(A, m, n))
-        entradas = Entradas::cualesquiera;
-    else if (!enteras && !entradasDentro(A, m, n))
-        entradas = Entradas::normales;
-    CaminoEntero camino;
-    bool enCamino = entradas == Entradas::normalesDentro && empiezaCaminoEntero(A, m, n, enteras, camino);
-
-    int i = 0;
-    for (int j = 0; i < m && j < n; ++j) {
-        if (A[i][j].num == 0) {
-            const int r = posNoNulo(A, j, i + 1, m - 1);
-            if (r == -1)
-                continue;
-            interXY(A[i], A[r], n);
-            if (enCamino)
-                intercambiaEnCamino(camino, i, r);
-        }
-        // What pivoteo does once its checks pass: here they always do.
-        if (!enCamino) {
-            pasoDePivote(i, j, A, m, n, entradas);
-        } else if (const int desde = pasoEntero(i, j, A, m, n, camino); desde != -1) {
-            enCamino = false;
-            eliminaDesde(desde, i, j, A, m, n, entradas);
-        }
-        ++i;
+    // The integer road while it can, the road of fractions for the rest:
+    // both give the values and the reports of the plain reduction.
+    const Entradas entradas = formaDeLasEntradas(A, m, n);
+    Avance hasta;
+    switch (erfSinFracciones(A, m, n, entradas, hasta)) {
+    case FinDelCamino::terminado:
+        return;
+    case FinDelCamino::dejado:
+        erfConFracciones(A, m, n, hasta, Entradas::normalesDentro);
+        return;
+    case FinDelCamino::noTomado:
+        erfConFracciones(A, m, n, Avance{}, entradas);
+        return;
     }
-    if (enCamino)
-        aRacionales(A, m, n, camino);
-    dejaCaminoEntero(camino);
 }
 
 int inversa(Matr A, int a)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <numeric>
 
 int ENT_MAX = 0;
 
@@ -46,12 +47,13 @@ int entMax()
     return entMax1(inicio);
 }
 
+void fijaEntMax() { ENT_MAX = entMax() - 1; }
+
 int prodEnt(int a, int b, int& ok)
 {
     ok = 1;
     const std::int64_t producto = static_cast<std::int64_t>(a) * b;
-    const std::int64_t magnitud = producto < 0 ? -producto : producto;
-    if (magnitud > ENT_MAX) {
+    if (!dentroDelLimite(producto)) {
         imprime("\nEntero MUY GRANDE: %d * %d\n", a, b);
         imprime("Entero maximo permitido : %d\n", ENT_MAX);
         ok = 0;
@@ -68,6 +70,8 @@ int mcd(int a, int b)
     }
     return mcdPositivos(a, b);
 }
+
+std::int64_t mcdGrandes(std::int64_t a, std::int64_t b) { return std::gcd(a, b); }
 
 int mcm(int a, int b, int& ok)
 {

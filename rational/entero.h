@@ -1,13 +1,33 @@
 #pragma once
 
 #include <bit>
+#include <cstdint>
 
 // Largest magnitude a tested product, a least common multiple or a parsed
-// integer may have. 0 until the program entry sets it to entMax() - 1.
+// integer may have. 0 until fijaEntMax sets it to entMax() - 1, the first
+// thing a run does.
 extern int ENT_MAX;
 
 int entMax();
 int entMax1(int inicio);
+void fijaEntMax();
+
+// The largest magnitude a sum of two rationals may reach (a numerator of
+// -2147483648 never arises). Every road of the arithmetic tests sums against
+// this one bound, so that the fast ones report exactly where the plain one does.
+inline constexpr std::int64_t SUMA_MAXIMA = 2147483647;
+
+inline std::int64_t magnitud(std::int64_t v) { return v < 0 ? -v : v; }
+
+// |v| <= limite, for 0 <= limite < 2^62 and |v| < 2^62: one unsigned
+// comparison instead of two.
+inline bool dentroDe(std::int64_t v, std::int64_t limite)
+{
+    return static_cast<std::uint64_t>(v + limite) <= static_cast<std::uint64_t>(2 * limite);
+}
+
+// |v| <= ENT_MAX.
+inline bool dentroDelLimite(std::int64_t v) { return dentroDe(v, ENT_MAX); }
 
 // The ok flag is set to 1 on success, 0 when the result would exceed ENT_MAX.
 int prodEnt(int a, int b, int& ok);
@@ -45,4 +65,6 @@ inline int mcdPositivos(int a, int b)
     } while (v != 0);
     return static_cast<int>(u << comunes);
 }
+// For positive values beyond an int.
+std::int64_t mcdGrandes(std::int64_t a, std::int64_t b);
 int mcm(int a, int b, int& ok);

@@ -21,22 +21,11 @@ namespace {
     terminaProceso(1);
 }
 
-int magnitud(int v) { return v < 0 ? -v : v; }
-
-// Both fields within the limit: then a product by 1 or a least common
-// multiple with 1 cannot fail, and the shortcuts below give exactly what the
-// plain path gives. Outside it, the plain path runs and reports.
-bool dentroDelLimite(const rac& r)
-{
-    return std::int64_t{r.num} <= ENT_MAX && -std::int64_t{r.num} <= ENT_MAX && r.den >= 1 && r.den <= ENT_MAX;
-}
-
 // x/L + y/L, the sum itself tested.
 rac sumaSobreComun(int x, int y, int comun, const rac& a, const rac& b)
 {
-    // The symmetric range keeps -2147483648 out.
     const std::int64_t suma = static_cast<std::int64_t>(x) + y;
-    if (suma > 2147483647 || suma < -2147483647) {
+    if (!dentroDe(suma, SUMA_MAXIMA)) {
         imprime("\nEntero MUY GRANDE: %d + %d\n", x, y);
         informeDesborde(a, " + ", b);
     }
@@ -51,21 +40,13 @@ void revRac(rac& r)
         imprime(" ERROR: denominador nulo.\n");
         return;
     }
-    if (r.num == 0) {
-        r.den = 1;
-        return;
-    }
-    if (r.den < 0) {
-        r.num = -r.num;
-        r.den = -r.den;
-    }
-    if (r.den == 1)
-        return;
-    const int g = mcd(magnitud(r.num), r.den);
-    if (g > 1) {
-        r.num /= g;
-        r.den /= g;
-    }
+    r = normalDe(r.num, r.den);
+}
+
+bool esNormal(const rac& r)
+{
+    return r.den >= 1 && r.num >= -SUMA_MAXIMA && (r.num != 0 || r.den == 1) &&
+           (r.num == 0 || r.den == 1 || mcdPositivos(static_cast<int>(magnitud(r.num)), r.den) == 1);
 }
 
 rac prodRac(rac a, rac b)
@@ -83,12 +64,13 @@ rac prodRac(rac a, rac b)
     }
 
     // Cross-cancel first, so that 65536/3 * 3/65536 never forms a big product.
+    // Both operands are in normal form: the divisors' guard never speaks.
     int an = a.num, ad = a.den, bn = b.num, bd = b.den;
-    if (const int g1 = mcd(magnitud(an), bd); g1 > 1) {
+    if (const int g1 = mcd(static_cast<int>(magnitud(an)), bd); g1 > 1) {
         an /= g1;
         bd /= g1;
     }
-    if (const int g2 = mcd(magnitud(bn), ad); g2 > 1) {
+    if (const int g2 = mcd(static_cast<int>(magnitud(bn)), ad); g2 > 1) {
         bn /= g2;
         ad /= g2;
     }

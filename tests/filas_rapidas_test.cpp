@@ -4,7 +4,7 @@
 #include "ayuda.h"
 #include "rational/salida.h"
 #include "matrix/matr.h"
-#include "matrix/normal.h"
+#include "matrix/filas_normales.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +35,11 @@ rac racionalInteresante(std::mt19937& azar)
     return {n, d};
 }
 
+// Written out here rather than taken from the program, which it checks.
+bool cabeEnElLimite(const rac& r) { return r.num <= 2147483646 && r.num >= -2147483646 && r.den <= 2147483646; }
+
 void escribe(const rac& r) { imprime("=%d/%d", r.num, r.den); }
 
-bool dentroDelLimite(const rac& r) { return r.num <= 2147483646 && r.num >= -2147483646 && r.den <= 2147483646; }
 
 } // namespace
 
@@ -73,9 +75,8 @@ TEST_F(FilasRapidas, SameValuesAndReportsAsThePlainRoad)
         revRac(yn);
         const Resultado normal = resultadoDe([&] {
             rac X[1] = {xn}, Y[1] = {yn};
-            XMasAlfaYNormal(X, alfan, Y, 1, false);
-            rac* fila = X;
-            if (!enFormaNormal(&fila, 1, 1))
+            XMasAlfaYNormal(X, alfan, Y, 1);
+            if (!esNormal(X[0]))
                 imprime("not in normal form");
             escribe(X[0]);
         });
@@ -84,13 +85,13 @@ TEST_F(FilasRapidas, SameValuesAndReportsAsThePlainRoad)
 
         // With every entry within the limit too, additions of zero are
         // skipped, and the result says whether the entry still is within.
-        if (!(dentroDelLimite(xn) && dentroDelLimite(alfan) && dentroDelLimite(yn)))
+        if (!(cabeEnElLimite(xn) && cabeEnElLimite(alfan) && cabeEnElLimite(yn)))
             continue;
         const Resultado dentro = resultadoDe([&] {
             rac X[1] = {xn}, Y[1] = {yn};
-            const bool siguen = XMasAlfaYNormal(X, alfan, Y, 1, true);
+            const bool siguen = XMasAlfaYNormalDentro(X, alfan, Y, 1, nullptr, 0);
             escribe(X[0]);
-            if (siguen != dentroDelLimite(X[0]))
+            if (siguen != cabeEnElLimite(X[0]))
                 imprime(" (wrong answer on the limit)");
         });
         ASSERT_EQ(dentro.salida, llano.salida) << nombre << " (within the limit)";

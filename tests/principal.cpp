@@ -5,7 +5,7 @@
 int main(int argc, char** argv)
 {
     // As the program does first: every product and parse reads the limit.
-    ENT_MAX = entMax() - 1;
+    fijaEntMax();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,26 +8,32 @@
 // and denominators show that the short road of the row operations would
 // take it; the first row not shown so goes back to fractions, and the row
 // operations take it from there.
-#include "matrix/normal.h"
+#include "matrix/sin_fracciones.h"
 
+#include "matrix/gauss.h"
 #include "rational/entero.h"
 #include "rational/proceso.h"
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <numeric>
 #include <utility>
 
 namespace {
 
-std::int64_t magnitud(std::int64_t v) { return v < 0 ? -v : v; }
-
-// |v| <= limite, for 0 <= limite and |v| < 2^62: one unsigned comparison.
-bool hasta(std::int64_t v, std::int64_t limite)
-{
-    return static_cast<std::uint64_t>(v + limite) <= static_cast<std::uint64_t>(2 * limite);
-}
+// The road's state: the common denominator, each row's factor until it
+// takes a pivot, and for each column the one row that may hold a non-zero
+// entry (-1: more than one). Its arrays are one block of scratch.
+struct CaminoEntero {
+    int comun = 1;
+    int columnas = 0;
+    int* factor = nullptr;  // m
+    int* unica = nullptr;   // n
+    int* tocadas = nullptr; // n: room for a step's work
+    int* antes = nullptr;   // n
+};
 
 // v / d for an exact multiple v of d != 0: the power of two shifted out,
 // then a product by the inverse of d's odd part modulo 2^64, much faster
@@ -35,6 +41,7 @@ bool hasta(std::int64_t v, std::int64_t limite)
 struct DivisorExacto {
     int doses;
     std::uint64_t inverso;
+    int valor;
 };
 
 DivisorExacto divisorExacto(int d)
@@ -44,29 +51,14 @@ DivisorExacto divisorExacto(int d)
     std::uint64_t inv = impar * 3 ^ 2; // right in the low 5 bits
     for (int paso = 0; paso < 4; ++paso)
         inv *= 2 - impar * inv; // each step doubles the bits that are right
-    return {doses, inv};
+    return {doses, inv, d};
 }
 
 std::int64_t divide(std::int64_t v, DivisorExacto d)
 {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(v >> d.doses) * d.inverso);
-}
-
-// m/d in normal form, for |m| <= ENT_MAX and 0 < |d| < 2^62. The caller
-// knows the value to be one the row operations reached, so in range.
-rac racional(std::int64_t m, std::int64_t d)
-{
-    if (d < 0) {
-        m = -m;
-        d = -d;
-    }
-    if (m == 0)
-        return {0, 1};
-    if (d == 1)
-        return {static_cast<int>(m), 1};
-    const std::int64_t g = d <= ENT_MAX ? mcdPositivos(static_cast<int>(magnitud(m)), static_cast<int>(d))
-                                        : std::gcd(magnitud(m), d);
-    return {static_cast<int>(m / g), static_cast<int>(d / g)};
+    const auto cociente = static_cast<std::int64_t>(static_cast<std::uint64_t>(v >> d.doses) * d.inverso);
+    assert(cociente * d.valor == v); // exact, or the road is wrong
+    return cociente;
 }
 
 std::int64_t factor(const CaminoEntero& camino, int fila) { return camino.factor[fila]; }
@@ -81,7 +73,7 @@ void aFracciones(Matr A, int m, int n, const CaminoEntero& camino, int i, int de
         const std::int64_t antes = factor(camino, s) * camino.comun, despues = s == i ? p : factor(camino, s) * p;
         for (int k = 0; k < n; ++k) {
             const bool tocada = camino.unica[k] == -1 || camino.unica[k] == i;
-            A[s][k] = racional(A[s][k].num, hecha && tocada ? despues : antes);
+            A[s][k] = normalDe(A[s][k].num, hecha && tocada ? despues : antes);
         }
     }
 }
@@ -149,24 +141,13 @@ bool eliminaEnFila(rac* X, std::int64_t alfa, const FilaDelPaso& paso, int* ante
         const std::int64_t valor = divide(x * p - producto, divisor);
         // An addition of zero tests nothing; any entry must stay an int.
         // (& rather than &&: no branch to guess.)
-        const bool xCabe = hasta(x, limiteX), productoCabe = hasta(producto, limiteProducto),
-                   sumaCabe = hasta(valor, limiteNueva), esInt = hasta(valor, E);
+        const bool xCabe = dentroDe(x, limiteX), productoCabe = dentroDe(producto, limiteProducto),
+                   sumaCabe = dentroDe(valor, limiteNueva), esInt = dentroDe(valor, E);
         dentro = dentro & ((producto == 0) | (xCabe & productoCabe & sumaCabe)) & esInt;
         antes[k] = static_cast<int>(x);
         X[k].num = static_cast<int>(valor);
     }
     return dentro;
-}
-
-} // namespace
-
-bool enterasDentro(Matr A, int m, int n)
-{
-    for (int i = 0; i < m; ++i)
-        for (int k = 0; k < n; ++k)
-            if (A[i][k].den != 1 || A[i][k].num < -ENT_MAX || A[i][k].num > ENT_MAX)
-                return false;
-    return true;
 }
 
 bool empiezaCaminoEntero(Matr A, int m, int n, bool enteras, CaminoEntero& camino)
@@ -220,102 +201,188 @@ void intercambiaEnCamino(CaminoEntero& camino, int i, int r)
     }
 }
 
-int pasoEntero(int i, int j, Matr A, int m, int n, CaminoEntero& camino)
-{
-    // Entry (r, k) is x = A[r][k]/(t comun), with t the row's factor; the
-    // step adds alfa*y to it, with alfa = -A[r][j]/(t comun) and
-    // y = A[i][k]/p. Taking these unreduced, the values the short road of
-    // the row operations tests are at most
-    //   the product's numerator   |A[r][j] A[i][k]|
-    //   its denominator           t |comun p|
-    //   x's numerator over it     |A[r][k]| t |comun p|
-    //   the other one over it     |A[r][j] A[i][k]| t |comun|
-    //   the common denominator    t^2 comun^2 |p|
-    //   the sum over it           |new entry| t comun^2
-    // and the fractions' own, in lowest terms, are no larger. The new entry
-    // is (A[r][k] p - A[r][j] A[i][k]) / comun, an exact division. The
-    // bounds are divided out once a step, and by t once a row.
-    const std::int64_t E = ENT_MAX, p = A[i][j].num, d = camino.comun;
-    const std::int64_t pAbs = magnitud(p), dAbs = magnitud(d);
-    const bool cabenDenominadores = dAbs * dAbs <= E / pAbs;
-    const std::int64_t cocienteX = E / (dAbs * pAbs), cocienteProducto = E / dAbs, cocienteNueva = E / (dAbs * dAbs);
-    const std::int64_t cocienteFactor = cabenDenominadores ? E / (dAbs * dAbs * pAbs) : 0;
-    const DivisorExacto divisor = divisorExacto(camino.comun);
-    const rac* Y = A[i];
+// The bounds of a pivot step at p over the common denominator d, before
+// each row's factor t is divided out. Entry (r, k) is x = A[r][k]/(t d);
+// the step adds alfa*y to it, with alfa = -A[r][j]/(t d) and
+// y = A[i][k]/p. Taking these unreduced, the values the short road of the
+// row operations tests are at most
+//   the product's numerator   |A[r][j] A[i][k]|
+//   its denominator           t |d p|
+//   x's numerator over it     |A[r][k]| t |d p|
+//   the other one over it     |A[r][j] A[i][k]| t |d|
+//   the common denominator    t^2 d^2 |p|
+//   the sum over it           |new entry| t d^2
+// and the fractions' own, in lowest terms, are no larger. The new entry is
+// (A[r][k] p - A[r][j] A[i][k]) / d, an exact division.
+struct CotasDelPaso {
+    bool cabenDenominadores;
+    std::int64_t cocienteX, cocienteProducto, cocienteNueva, cocienteFactor;
+};
 
-    // A column whose one non-zero entry is in another row than the pivot's
-    // is not touched by the step: its entry is only brought over p, below.
-    int* tocadas = camino.tocadas;
+CotasDelPaso cotasDelPaso(std::int64_t p, std::int64_t d)
+{
+    const std::int64_t E = ENT_MAX, pAbs = magnitud(p), dAbs = magnitud(d);
+    const bool caben = dAbs * dAbs <= E / pAbs;
+    return {caben, E / (dAbs * pAbs), E / dAbs, E / (dAbs * dAbs), caben ? E / (dAbs * dAbs * pAbs) : 0};
+}
+
+// The bounds for a row of factor t: all 0 when there is no room for the
+// denominators, so that any non-zero product fails.
+void cotasDeFila(const CotasDelPaso& cotas, std::int64_t t, FilaDelPaso& paso)
+{
+    const bool cabe = cotas.cabenDenominadores && t * t <= cotas.cocienteFactor;
+    const auto porFactor = [cabe, t](std::int64_t cociente) -> std::int64_t {
+        if (!cabe)
+            return 0;
+        // Both below 2^31: the quicker 32-bit division, and none for t = 1.
+        return t == 1 ? cociente : static_cast<std::uint32_t>(cociente) / static_cast<std::uint32_t>(t);
+    };
+    paso.limiteX = porFactor(cotas.cocienteX);
+    paso.limiteProducto = porFactor(cotas.cocienteProducto);
+    paso.limiteNueva = porFactor(cotas.cocienteNueva);
+}
+
+// The columns the step at row i touches, into camino.tocadas; their number.
+// A column whose one non-zero entry is in another row than the pivot's is
+// left alone: its entry is only brought over p.
+int columnasTocadas(const CaminoEntero& camino, int i, int n)
+{
     int cuantas = 0;
     for (int k = 0; k < n; ++k)
         if (camino.unica[k] == -1 || camino.unica[k] == i)
-            tocadas[cuantas++] = k;
+            camino.tocadas[cuantas++] = k;
+    return cuantas;
+}
 
-    // The road touches every row of those columns, the row operations only
-    // the rows to clear and the pivot row's non-zero entries, at several
-    // times the cost each. On a large sparse matrix the row operations do
-    // much less: leave it to them from here.
+// The road touches every row of those columns, the row operations only the
+// rows to clear and the pivot row's non-zero entries, at several times the
+// cost each: on a large sparse matrix they do much less.
+bool mejorConFracciones(Matr A, int m, int i, int j, const int* tocadas, int cuantas)
+{
     std::int64_t filasPorLimpiar = 0, columnasNoNulas = 0;
     for (int r = 0; r < m; ++r)
         filasPorLimpiar += r != i && A[r][j].num != 0;
     for (int c = 0; c < cuantas; ++c)
-        columnasNoNulas += Y[tocadas[c]].num != 0;
+        columnasNoNulas += A[i][tocadas[c]].num != 0;
     const std::int64_t trabajo = std::int64_t{m - 1} * cuantas;
-    if (trabajo > 4096 && trabajo > 3 * filasPorLimpiar * columnasNoNulas) {
-        aFracciones(A, m, n, camino, i, 0, static_cast<int>(p));
-        return 0;
-    }
+    return trabajo > 4096 && trabajo > 3 * filasPorLimpiar * columnasNoNulas;
+}
 
-    int* antes = camino.antes;
-    FilaDelPaso paso{Y, tocadas, cuantas, 0, 0, 0, p, divisor};
+// Every row but the pivot's through the step; the first row not shown safe,
+// restored as it was, or m when all are done.
+int eliminaFilas(int i, int j, Matr A, int m, CaminoEntero& camino, const FilaDelPaso& modelo, const CotasDelPaso& cotas)
+{
+    FilaDelPaso paso = modelo;
     for (int r = 0; r < m; ++r) {
         if (r == i)
             continue;
         rac* X = A[r];
-        const std::int64_t t = factor(camino, r);
-        // With no room for the denominators, any non-zero product fails.
-        const bool cabe = cabenDenominadores && t * t <= cocienteFactor;
-        const auto porFactor = [cabe, t](std::int64_t cociente) -> std::int64_t {
-            if (!cabe)
-                return 0;
-            // Both below 2^31: the quicker 32-bit division, and none for t = 1.
-            return t == 1 ? cociente : static_cast<std::uint32_t>(cociente) / static_cast<std::uint32_t>(t);
-        };
-        paso.limiteX = porFactor(cocienteX);
-        paso.limiteProducto = porFactor(cocienteProducto);
-        paso.limiteNueva = porFactor(cocienteNueva);
-        if (!eliminaEnFila(X, X[j].num, paso, antes)) {
-            for (int c = 0; c < cuantas; ++c)
-                X[tocadas[c]].num = antes[tocadas[c]];
-            aFracciones(A, m, n, camino, i, r, static_cast<int>(p));
+        cotasDeFila(cotas, factor(camino, r), paso);
+        if (!eliminaEnFila(X, X[j].num, paso, camino.antes)) {
+            for (int c = 0; c < paso.cuantas; ++c)
+                X[paso.tocadas[c]].num = camino.antes[paso.tocadas[c]];
             return r;
         }
     }
+    return m;
+}
 
-    // The untouched columns' one entry, over p.
+// The untouched columns' one entry brought over p; false, with nothing
+// changed, when one would pass ENT_MAX.
+bool columnasIntactasSobreP(int i, Matr A, int n, const CaminoEntero& camino, std::int64_t p, DivisorExacto divisor)
+{
     for (int k = 0; k < n; ++k) {
         const int fila = camino.unica[k];
-        if (fila != -1 && fila != i && magnitud(divide(A[fila][k].num * p, divisor)) > E) {
-            aFracciones(A, m, n, camino, i, m, static_cast<int>(p));
-            return m;
-        }
+        if (fila != -1 && fila != i && !dentroDelLimite(divide(A[fila][k].num * p, divisor)))
+            return false;
     }
     for (int k = 0; k < n; ++k) {
         const int fila = camino.unica[k];
         if (fila != -1 && fila != i)
             A[fila][k].num = static_cast<int>(divide(A[fila][k].num * p, divisor));
     }
-    for (int c = 0; c < cuantas; ++c)
-        camino.unica[tocadas[c]] = -1;
-    camino.unica[j] = i; // the pivot column is cleared but for the pivot
-    camino.factor[i] = 1;   // the pivot row is over p alone
-    camino.comun = static_cast<int>(p);
-    return -1;
+    return true;
 }
 
+// How a pivot step on the road ended: done on it, or left to the road of
+// fractions from row fila (m: with every row done), every entry back in
+// normal form.
+struct FinDelPaso {
+    bool hecho;
+    int fila;
+};
+
+FinDelPaso pasoEntero(int i, int j, Matr A, int m, int n, CaminoEntero& camino)
+{
+    const std::int64_t p = A[i][j].num;
+    const int cuantas = columnasTocadas(camino, i, n);
+    if (mejorConFracciones(A, m, i, j, camino.tocadas, cuantas)) {
+        aFracciones(A, m, n, camino, i, 0, static_cast<int>(p));
+        return {false, 0};
+    }
+    const DivisorExacto divisor = divisorExacto(camino.comun);
+    const FilaDelPaso paso{A[i], camino.tocadas, cuantas, 0, 0, 0, p, divisor};
+    const int fila = eliminaFilas(i, j, A, m, camino, paso, cotasDelPaso(p, camino.comun));
+    if (fila < m || !columnasIntactasSobreP(i, A, n, camino, p, divisor)) {
+        aFracciones(A, m, n, camino, i, fila, static_cast<int>(p));
+        return {false, fila};
+    }
+    for (int c = 0; c < cuantas; ++c)
+        camino.unica[camino.tocadas[c]] = -1;
+    camino.unica[j] = i;   // the pivot column is cleared but for the pivot
+    camino.factor[i] = 1;  // the pivot row is over p alone
+    camino.comun = static_cast<int>(p);
+    return {true, m};
+}
+
+// Every entry back in normal form, at the end of the road.
 void aRacionales(Matr A, int m, int n, const CaminoEntero& camino)
 {
     for (int i = 0; i < m; ++i)
         for (int k = 0; k < n; ++k)
-            A[i][k] = racional(A[i][k].num, factor(camino, i) * camino.comun);
+            A[i][k] = normalDe(A[i][k].num, factor(camino, i) * camino.comun);
+}
+
+[[maybe_unused]] bool todasNormales(Matr A, int m, int n)
+{
+    for (int i = 0; i < m; ++i)
+        for (int k = 0; k < n; ++k)
+            if (!esNormal(A[i][k]))
+                return false;
+    return true;
+}
+
+} // namespace
+
+FinDelCamino erfSinFracciones(Matr A, int m, int n, Entradas entradas, Avance& hasta)
+{
+    CaminoEntero camino;
+    if (entradas < Entradas::normalesDentro ||
+        !empiezaCaminoEntero(A, m, n, entradas == Entradas::enteras, camino))
+        return FinDelCamino::noTomado;
+
+    // The loop of the road of fractions, with the integer step.
+    FinDelCamino fin = FinDelCamino::terminado;
+    int i = 0;
+    for (int j = 0; i < m && j < n; ++j) {
+        if (A[i][j].num == 0) {
+            const int r = posNoNulo(A, j, i + 1, m - 1);
+            if (r == -1)
+                continue;
+            interXY(A[i], A[r], n);
+            intercambiaEnCamino(camino, i, r);
+        }
+        const FinDelPaso paso = pasoEntero(i, j, A, m, n, camino);
+        if (!paso.hecho) {
+            hasta = paso.fila < m ? Avance{i, j, paso.fila} : Avance{i + 1, j + 1, -1};
+            fin = FinDelCamino::dejado;
+            break;
+        }
+        ++i;
+    }
+    if (fin == FinDelCamino::terminado)
+        aRacionales(A, m, n, camino);
+    dejaCaminoEntero(camino);
+    assert(todasNormales(A, m, n));
+    return fin;
 }
