@@ -1,11 +1,12 @@
-// Matrices of integers and small fractions from arbitrary bytes, reduced (or
-// inverted, when square) on the integer road where they can, and again with
-// one entry written as -a/-b, which sends the same matrix down the road of
-// fractions. Both must print the same
+// Matrices of integers and small fractions from arbitrary bytes, reduced
+// (with the identity beside them, when square) by each road of the
+// reduction by name: the integer road, finished by the road of fractions
+// where it leaves, and the road of fractions alone. Both must print the same
 // reports and leave the same values, or the fuzzer traps.
 #include "arnes.h"
 
-#include "matrix/gauss.h"
+#include "matrix/con_fracciones.h"
+#include "matrix/sin_fracciones.h"
 #include "rational/entero.h"
 #include "rational/salida.h"
 
@@ -33,23 +34,30 @@ rac entrada(const unsigned char* datos, std::size_t tam, std::size_t k)
     return r;
 }
 
-std::string corre(const unsigned char* datos, std::size_t tam, int m, int n, bool disfrazada, int& estado)
+std::string corre(const unsigned char* datos, std::size_t tam, int m, int n, bool sinFracciones, int& estado)
 {
+    // Square ones as [A | I], as the inverse reduces them.
+    const int columnas = m == n ? 2 * n : n;
     std::string salida;
     estado = ejecutaCapturando(
         [&] {
-            Matr A = creaMatr(m, n);
-            for (int i = 0; i < m; ++i)
+            Matr A = creaMatr(m, columnas);
+            for (int i = 0; i < m; ++i) {
                 for (int j = 0; j < n; ++j)
                     A[i][j] = entrada(datos, tam, static_cast<std::size_t>(i * n + j));
-            if (disfrazada)
-                A[0][0] = {-A[0][0].num, -A[0][0].den};
-            if (m == n)
-                imprime("%d\n", inversa(A, m));
-            else
-                erf(A, m, n);
+                for (int j = n; j < columnas; ++j)
+                    A[i][j] = {j - n == i ? 1 : 0, 1};
+            }
+            const Entradas entradas = formaDeLasEntradas(A, m, columnas);
+            Avance hasta;
+            const FinDelCamino fin = sinFracciones ? erfSinFracciones(A, m, columnas, entradas, hasta)
+                                                   : FinDelCamino::noTomado;
+            if (fin == FinDelCamino::dejado)
+                erfConFracciones(A, m, columnas, hasta, Entradas::normalesDentro);
+            else if (fin == FinDelCamino::noTomado)
+                erfConFracciones(A, m, columnas, Avance{}, entradas);
             for (int i = 0; i < m; ++i) {
-                for (int j = 0; j < n; ++j) {
+                for (int j = 0; j < columnas; ++j) {
                     rac r = A[i][j]; // the road of fractions leaves sums unreduced
                     revRac(r);
                     imprime(" %d/%d", r.num, r.den);
@@ -74,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* datos, std::size_t ta
         return -1;
     const int m = datos[0] % 5 + 1, n = datos[0] / 5 % 5 + 1;
     int estadoEntero = 0, estadoFracciones = 0;
-    const std::string entero = corre(datos, tam, m, n, false, estadoEntero);
-    const std::string fracciones = corre(datos, tam, m, n, true, estadoFracciones);
+    const std::string entero = corre(datos, tam, m, n, true, estadoEntero);
+    const std::string fracciones = corre(datos, tam, m, n, false, estadoFracciones);
     if (entero != fracciones || estadoEntero != estadoFracciones)
         __builtin_trap();
     return 0;
