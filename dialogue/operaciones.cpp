@@ -36,7 +36,7 @@ int leeFila(const char* pregunta, const char* erroneo, int m)
         const int fila = cad_ent(linea, ok);
         if (ok == 1 && 1 <= fila && fila <= m)
             return fila - 1;
-        imprime("%s\n", erroneo);
+        imprimeLinea(erroneo);
     }
 }
 
@@ -51,13 +51,13 @@ rac leeConstante()
         const rac c = cad_rac(linea, ok);
         if (ok == 1 && c.num != 0)
             return c;
-        imprime("%s\n", C_ERRONEO);
+        imprimeLinea(C_ERRONEO);
     }
 }
 
 void multiplicaFila(Matr A, int m, int n)
 {
-    imprime("\n Fila_i' = c * Fila_i ,  con  c  no nulo.\n\n");
+    imprimeLinea("\n Fila_i' = c * Fila_i ,  con  c  no nulo.\n");
     const int i = leeFila(PREGUNTA_I_LARGA, I_ERRONEO, m);
     const rac c = leeConstante();
     alfaX(c, A[i], n);
@@ -65,7 +65,7 @@ void multiplicaFila(Matr A, int m, int n)
 
 void sumaMultiplo(Matr A, int m, int n)
 {
-    imprime("\n Fila_i' = Fila_i + c * Fila_j.\n\n");
+    imprimeLinea("\n Fila_i' = Fila_i + c * Fila_j.\n");
     while (true) {
         const int i = leeFila(PREGUNTA_I_LARGA, I_ERRONEO, m);
         const rac c = leeConstante();
@@ -74,13 +74,13 @@ void sumaMultiplo(Matr A, int m, int n)
             XMasAlfaY(A[i], c, A[j], n);
             return;
         }
-        imprime("%s\n", FILAS_IGUALES);
+        imprimeLinea(FILAS_IGUALES);
     }
 }
 
 void intercambiaFilas(Matr A, int m, int n)
 {
-    imprime("\n Fila_i  <-->  Fila_j.\n\n");
+    imprimeLinea("\n Fila_i  <-->  Fila_j.\n");
     while (true) {
         const int i = leeFila(PREGUNTA_I_CORTA, I_ERRONEO, m);
         const int j = leeFila(PREGUNTA_J_CORTA, J_ERRONEO, m);
@@ -88,7 +88,7 @@ void intercambiaFilas(Matr A, int m, int n)
             interXY(A[i], A[j], n);
             return;
         }
-        imprime("%s\n", FILAS_IGUALES);
+        imprimeLinea(FILAS_IGUALES);
     }
 }
 
@@ -132,7 +132,7 @@ void todo(Matr A, int m, int n, Matr B)
         case 3:
             // With one row no pair of different rows exists.
             if (m == 1) {
-                imprime("\n La matriz tiene una sola fila.\n\n");
+                imprimeLinea("\n La matriz tiene una sola fila.\n");
                 break;
             }
             A_iglB(B, A, m, n);
@@ -143,21 +143,21 @@ void todo(Matr A, int m, int n, Matr B)
             break;
         case 100:
             erf(A, m, n);
-            imprime("\n Matriz escalonada reducida.\n\n");
+            imprimeLinea("\n Matriz escalonada reducida.\n");
             escrMatr(A, m, n);
             imprime("\n");
             return;
         case 200:
             if (m != n) {
-                imprime("\n La matriz no es cuadrada.\n\n");
+                imprimeLinea("\n La matriz no es cuadrada.\n");
                 break;
             }
             if (inversa(A, n) == 1) {
-                imprime("\n Inversa.\n\n");
+                imprimeLinea("\n Inversa.\n");
                 escrMatr(A, m, n);
                 imprime("\n");
             } else {
-                imprime("\n Matriz no invertible.\n\n");
+                imprimeLinea("\n Matriz no invertible.\n");
             }
             return;
         }

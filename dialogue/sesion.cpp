@@ -50,7 +50,7 @@ int desdeArchivo(const char* nombre)
     // The file is closed on every path, the fatal ones too.
     if (m < 1 || n < 1) {
         std::fclose(archivo);
-        imprime("\n ERROR: m y n deben ser enteros positivos.\n\n");
+        imprimeLinea("\n ERROR: m y n deben ser enteros positivos.\n");
         return 1;
     }
     Matr trabajo, respaldo;
@@ -91,10 +91,10 @@ int sesion()
     // Every parse and every product is tested against the limit: set it first.
     fijaEntMax();
 
-    imprime("\n\n");
+    imprimeLinea("\n");
     imprime("OPERACIONES ELEMENTALES CON MATRICES CUYOS ");
     imprime("ELEMENTOS (ENTRADAS) SON ENTEROS O RACIONALES");
-    imprime("\n\n");
+    imprimeLinea("\n");
 
     char nombre[LIMITE_NOMBRE] = "";
     if (lect_1_0("Lectura de datos por teclado.", "Lectura de datos en un archivo.") == 0) {

@@ -17,16 +17,16 @@ bool esFin(int c) { return c == EOF || c == 255; }
 
 void escrAviso()
 {
-    imprime("\n\n");
-    imprime("El archivo de datos debe tener las siguiente forma:\n\n");
-    imprime("m  n\na11 a12 ... a1n\na21 a22 ... a2n\n ...\nam1 am2 ... amn\n");
-    imprime("\nPor ejemplo:\n\n2  3\n1.1    2.3  3\n4.5 6 7.11\n\n");
+    imprimeLinea("\n");
+    imprimeLinea("El archivo de datos debe tener las siguiente forma:\n");
+    imprimeLinea("m  n\na11 a12 ... a1n\na21 a22 ... a2n\n ...\nam1 am2 ... amn");
+    imprimeLinea("\nPor ejemplo:\n\n2  3\n1.1    2.3  3\n4.5 6 7.11\n");
 }
 
 int subcd1_deArch(std::FILE* archivo, char* token, int N)
 {
     if (N < 1) {
-        imprime("ERROR: subcd1_deArch: N < 1.\n");
+        imprimeLinea("ERROR: subcd1_deArch: N < 1.");
         return -2;
     }
     token[0] = '\0';

@@ -34,7 +34,7 @@ int lect_1_0(const char* etiqueta1, const char* etiqueta0)
 {
     char linea[LIMITE_RESPUESTA];
     while (true) {
-        imprime("\n\n");
+        imprimeLinea("\n");
         imprime(" 1 :  %s\n\n", etiqueta1);
         imprime(" 0 :  %s\n\n", etiqueta0);
         imprime("%50s 1/0  1 ?  ", "");
@@ -56,9 +56,9 @@ int lectMatr(Matr A, int m, int n)
 {
     char linea[LIMITE_RESPUESTA];
     for (int i = 1; i <= m; ++i) {
-        imprime("\n\n");
+        imprimeLinea("\n");
         imprime("FILA %d :", i);
-        imprime("\n\n");
+        imprimeLinea("\n");
         for (int j = 1; j <= n; ++j) {
             while (true) {
                 imprime("elemento[%d][%d] = ", i, j);
@@ -70,7 +70,7 @@ int lectMatr(Matr A, int m, int n)
                     break;
                 }
                 campana();
-                imprime("\n\n");
+                imprimeLinea("\n");
             }
         }
     }

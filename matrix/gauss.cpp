@@ -30,7 +30,7 @@ int pivoteo(int i, int j, Matr A, int m, int n)
     }
     const rac p = A[i][j];
     if (p.num == 0) {
-        imprime("\nERROR en pivoteo: pivote nulo.\n\n");
+        imprimeLinea("\nERROR en pivoteo: pivote nulo.\n");
         return 0;
     }
     // Scale the pivot row, then clear the pivot column in every other row.

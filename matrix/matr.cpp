@@ -63,6 +63,6 @@ void A_iglB(Matr A, Matr B, int m, int n)
 
 void faltaMemoria()
 {
-    imprime("\n MEMORIA INSUFICIENTE.\n\n");
+    imprimeLinea("\n MEMORIA INSUFICIENTE.\n");
     terminaProceso(1);
 }

@@ -76,7 +76,7 @@ std::int64_t mcdGrandes(std::int64_t a, std::int64_t b) { return std::gcd(a, b);
 int mcm(int a, int b, int& ok)
 {
     if (a <= 0 || b <= 0) {
-        imprime(" ERROR: m.c.m. de numeros no positivos.\n");
+        imprimeLinea(" ERROR: m.c.m. de numeros no positivos.");
         return 1;
     }
     const int g = mcd(a, b);

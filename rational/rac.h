@@ -21,10 +21,6 @@ rac menos(rac r);
 rac inverso(rac r);
 void escrRac(const rac& r);
 
-// The characters escrRac prints for r, written at texto (room for 23 is
-// enough); their number.
-int textoRac(const rac& r, char* texto);
-
 bool esNormal(const rac& r);
 
 // num/den in normal form: the one normaliser, for den != 0 and a value

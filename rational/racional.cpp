@@ -3,7 +3,6 @@
 #include "rational/proceso.h"
 #include "rational/salida.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 
@@ -17,7 +16,7 @@ namespace {
     escrRac(a);
     imprime("%s", operador);
     escrRac(b);
-    imprime("\n\n");
+    imprimeLinea("\n");
     terminaProceso(1);
 }
 
@@ -37,7 +36,7 @@ rac sumaSobreComun(int x, int y, int comun, const rac& a, const rac& b)
 void revRac(rac& r)
 {
     if (r.den == 0) {
-        imprime(" ERROR: denominador nulo.\n");
+        imprimeLinea(" ERROR: denominador nulo.");
         return;
     }
     r = normalDe(r.num, r.den);
@@ -117,22 +116,6 @@ rac inverso(rac r)
     if (r.num < 0)
         return {-r.den, -r.num};
     return {r.den, r.num};
-}
-
-int textoRac(const rac& r, char* texto)
-{
-    // As stored: 0 whatever the denominator, an integer without "/1".
-    char* fin = texto;
-    if (r.num == 0) {
-        *fin++ = '0';
-    } else {
-        fin = std::to_chars(fin, texto + 11, r.num).ptr;
-        if (r.den != 1) {
-            *fin++ = '/';
-            fin = std::to_chars(fin, texto + 23, r.den).ptr;
-        }
-    }
-    return static_cast<int>(fin - texto);
 }
 
 void escrRac(const rac& r)

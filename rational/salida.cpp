@@ -1,7 +1,10 @@
 #include "rational/salida.h"
 
+#include "rational/rac.h"
+
 #include <cerrno>
 #include <cstdarg>
+#include <charconv>
 
 namespace {
 
@@ -26,6 +29,23 @@ void imprime(const char* formato, ...)
     errno = 0;
     anotaSiFalla(std::vfprintf(salida(), formato, argumentos) < 0);
     va_end(argumentos);
+}
+
+void imprimeLinea(const char* texto) { imprime("%s\n", texto); }
+
+int textoRac(const rac& r, char* texto)
+{
+    char* fin = texto;
+    if (r.num == 0) {
+        *fin++ = '0';
+    } else {
+        fin = std::to_chars(fin, texto + 11, r.num).ptr;
+        if (r.den != 1) {
+            *fin++ = '/';
+            fin = std::to_chars(fin, texto + 23, r.den).ptr;
+        }
+    }
+    return static_cast<int>(fin - texto);
 }
 
 void escribeBytes(const char* bytes, std::size_t cuantos)

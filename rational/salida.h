@@ -10,8 +10,17 @@
 // Prints the text, formatted as printf does.
 void imprime(const char* formato, ...) __attribute__((format(printf, 1, 2)));
 
+// Prints the line: the text, then one newline (so the line "\n" is two).
+void imprimeLinea(const char* texto);
+
 // Writes the bytes as they are.
 void escribeBytes(const char* bytes, std::size_t cuantos);
+
+// The characters a rational is printed as, written at texto (room for 23
+// is enough): 0 whatever the denominator, an integer without "/1"; their
+// number. escrRac and the matrix printer write through it.
+struct rac;
+int textoRac(const rac& r, char* texto);
 
 // Sends what is buffered on, so that a prompt is on the screen before the
 // program waits for its answer.
