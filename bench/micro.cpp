@@ -156,9 +156,8 @@ void BM_lecturaArchivo1000(benchmark::State& estado)
     }
     for (auto _ : estado) {
         std::FILE* f = std::fopen(nombre.c_str(), "r");
-        char token[31];
-        subcd1_deArch(f, token, 30);
-        subcd1_deArch(f, token, 30);
+        int m, n;
+        leeDimensiones(f, m, n);
         Matr A = creaMatr(1000, 1000);
         if (lectMatr(f, A, 1000, 1000) != 1)
             estado.SkipWithError("refused");

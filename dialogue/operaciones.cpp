@@ -11,7 +11,11 @@
 namespace {
 
 const int LIMITE_MENU = 10;     // 9 characters and the terminator
-const int LIMITE_RESPUESTA = 30; // 29 characters and the terminator
+// A row number or a constant: 29 characters and the terminator per read.
+const int LIMITE_FILA_O_CONSTANTE = 30;
+
+// The menu's prompt stands this far to the right.
+const int SANGRIA_MENU = 45;
 
 const char PREGUNTA_I_LARGA[] = " i               = ";
 const char PREGUNTA_J_LARGA[] = " j               = ";
@@ -28,10 +32,10 @@ const char FILAS_IGUALES[] = " i y j deben ser diferentes.\n";
 // A row number from 1 to m, asked until valid; the row index it designates.
 int leeFila(const char* pregunta, const char* erroneo, int m)
 {
-    char linea[LIMITE_RESPUESTA];
+    char linea[LIMITE_FILA_O_CONSTANTE];
     while (true) {
         imprime("%s", pregunta);
-        leeRespuesta(linea, LIMITE_RESPUESTA);
+        leeRespuesta(linea, LIMITE_FILA_O_CONSTANTE);
         int ok;
         const int fila = cad_ent(linea, ok);
         if (ok == 1 && 1 <= fila && fila <= m)
@@ -43,10 +47,10 @@ int leeFila(const char* pregunta, const char* erroneo, int m)
 // A rational other than zero, asked until valid.
 rac leeConstante()
 {
-    char linea[LIMITE_RESPUESTA];
+    char linea[LIMITE_FILA_O_CONSTANTE];
     while (true) {
         imprime("%s", PREGUNTA_C);
-        leeRespuesta(linea, LIMITE_RESPUESTA);
+        leeRespuesta(linea, LIMITE_FILA_O_CONSTANTE);
         int ok;
         const rac c = cad_rac(linea, ok);
         if (ok == 1 && c.num != 0)
@@ -104,7 +108,7 @@ int menu1()
         imprime("     1 : multiplicar una fila por una constante no nula.\n");
         imprime("     2 : sumar a una fila un multiplo de otra.\n");
         imprime("     3 : intercambiar dos filas.\n");
-        imprime("%45s    -1, 0, ..., 3  ?  ", "");
+        imprime("%*s    -1, 0, ..., 3  ?  ", SANGRIA_MENU, "");
         leeRespuesta(linea, LIMITE_MENU);
         int ok;
         const int codigo = cad_ent(linea, ok);

@@ -1,6 +1,5 @@
 #include "dialogue/sesion.h"
 
-#include "dialogue/dimension.h"
 #include "dialogue/operaciones.h"
 #include "display/pantalla.h"
 #include "input/archivo.h"
@@ -15,6 +14,10 @@
 namespace {
 
 const int LIMITE_NOMBRE = 40; // 39 characters and the terminator
+
+// At the keyboard, a matrix has at most this many rows and columns (0 ends
+// the run).
+const int DIMENSION_TECLADO = 20;
 
 // The working matrix and the backup, checked together before either is
 // made; false when they cannot be had.
@@ -41,11 +44,8 @@ int desdeArchivo(const char* nombre)
         imprime("\nArchivo  %s  inexistente.\n\n", nombre);
         return 1;
     }
-    char token[31];
-    subcd1_deArch(archivo, token, 30);
-    const int m = dimensionDeTexto(token);
-    subcd1_deArch(archivo, token, 30);
-    const int n = dimensionDeTexto(token);
+    int m, n;
+    leeDimensiones(archivo, m, n);
     imprime(" m = %d    n = %d\n", m, n);
     // The file is closed on every path, the fatal ones too.
     if (m < 1 || n < 1) {
@@ -68,10 +68,10 @@ int desdeArchivo(const char* nombre)
 
 int desdeTeclado()
 {
-    const int m = lectEnt(" numero de filas    = m", 0, 20);
+    const int m = lectEnt(" numero de filas    = m", 0, DIMENSION_TECLADO);
     if (m == 0)
         return 1;
-    const int n = lectEnt(" numero de columnas = n", 0, 20);
+    const int n = lectEnt(" numero de columnas = n", 0, DIMENSION_TECLADO);
     if (n == 0)
         return 1;
     imprime(" m = %d    n = %d\n", m, n);

@@ -13,6 +13,8 @@ int numColRac(rac r);
 void maxColCol(Matr A, int m, int n, int* anchos);
 
 // r right-aligned in a field of the given width; a wider r is printed whole.
+// escrMatr lays each row out in memory with the same fields and writes it
+// at once, and prints through this only when there is no room for the row.
 void escrRacN(rac& r, int ancho);
 
 // Normalises every entry in place, then prints one line per row, each entry

@@ -2,7 +2,6 @@
 // (square) or reduced (otherwise).
 #include "arnes.h"
 
-#include "dialogue/dimension.h"
 #include "input/archivo.h"
 
 #include <cstdio>
@@ -17,11 +16,8 @@ bool dimensionesPequenas(const std::string& bytes)
     std::FILE* f = std::tmpfile();
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::rewind(f);
-    char token[31];
-    subcd1_deArch(f, token, 30);
-    const long m = dimensionDeTexto(token);
-    subcd1_deArch(f, token, 30);
-    const long n = dimensionDeTexto(token);
+    int m, n;
+    leeDimensiones(f, m, n);
     std::fclose(f);
     // Large matrices are the whole-run tests' business: here they would only
     // spend the fuzzer's memory.

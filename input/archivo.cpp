@@ -1,5 +1,6 @@
 #include "input/archivo.h"
 
+#include "input/dimension.h"
 #include "input/texto.h"
 #include "rational/salida.h"
 
@@ -55,12 +56,21 @@ int subcd1_deArch(std::FILE* archivo, char* token, int N)
     return 1;
 }
 
+void leeDimensiones(std::FILE* archivo, int& m, int& n)
+{
+    char token[LARGO_TOKEN + 1];
+    subcd1_deArch(archivo, token, LARGO_TOKEN);
+    m = dimensionDeTexto(token);
+    subcd1_deArch(archivo, token, LARGO_TOKEN);
+    n = dimensionDeTexto(token);
+}
+
 int lectMatr(std::FILE* archivo, Matr A, int m, int n)
 {
-    char token[31];
+    char token[LARGO_TOKEN + 1];
     for (int i = 0; i < m; ++i) {
         for (int j = 0; j < n; ++j) {
-            subcd1_deArch(archivo, token, 30);
+            subcd1_deArch(archivo, token, LARGO_TOKEN);
             int ok;
             A[i][j] = cad_rac(token, ok);
             if (ok != 1) {

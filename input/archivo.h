@@ -4,6 +4,9 @@
 
 #include <cstdio>
 
+// The most characters a token of the data file may have.
+inline constexpr int LARGO_TOKEN = 30;
+
 // Shows the user the layout of a data file.
 void escrAviso();
 
@@ -11,6 +14,10 @@ void escrAviso();
 // end of file (byte 255 counts as the end of file). At most N bytes kept.
 // 1: read whole; -1: longer, cut to N; 0: no token left; -2: N < 1.
 int subcd1_deArch(std::FILE* archivo, char* token, int N);
+
+// The file's first two tokens, the number of rows and of columns, each read
+// as a dimension (as atoi reads it, without overflow).
+void leeDimensiones(std::FILE* archivo, int& m, int& n);
 
 // The m x n entries, row by row. 0, after its message, at the first token
 // that is not a rational.

@@ -9,7 +9,11 @@
 
 namespace {
 
-const int LIMITE_RESPUESTA = 31; // 30 characters and the terminator
+// A start-up answer: 30 characters and the terminator per read.
+const int LIMITE_ARRANQUE = 31;
+
+// The prompt of lect_1_0 stands this far to the right.
+const int SANGRIA_1_0 = 50;
 
 void campana() { imprime("\a"); }
 
@@ -17,11 +21,11 @@ void campana() { imprime("\a"); }
 
 int lectEnt(const char* etiqueta, int lo, int hi)
 {
-    char linea[LIMITE_RESPUESTA];
+    char linea[LIMITE_ARRANQUE];
     while (true) {
         imprime("\n");
         imprime(" %s  =  ", etiqueta);
-        leeRespuesta(linea, LIMITE_RESPUESTA);
+        leeRespuesta(linea, LIMITE_ARRANQUE);
         int ok;
         const int valor = cad_ent(linea, ok);
         if (ok == 1 && lo <= valor && valor <= hi)
@@ -32,13 +36,13 @@ int lectEnt(const char* etiqueta, int lo, int hi)
 
 int lect_1_0(const char* etiqueta1, const char* etiqueta0)
 {
-    char linea[LIMITE_RESPUESTA];
+    char linea[LIMITE_ARRANQUE];
     while (true) {
         imprimeLinea("\n");
         imprime(" 1 :  %s\n\n", etiqueta1);
         imprime(" 0 :  %s\n\n", etiqueta0);
-        imprime("%50s 1/0  1 ?  ", "");
-        leeRespuesta(linea, LIMITE_RESPUESTA);
+        imprime("%*s 1/0  1 ?  ", SANGRIA_1_0, "");
+        leeRespuesta(linea, LIMITE_ARRANQUE);
         quitaCL_E(linea);
         if (linea[0] == '\0')
             return 1;
@@ -54,7 +58,7 @@ int lect_1_0(const char* etiqueta1, const char* etiqueta0)
 
 int lectMatr(Matr A, int m, int n)
 {
-    char linea[LIMITE_RESPUESTA];
+    char linea[LIMITE_ARRANQUE];
     for (int i = 1; i <= m; ++i) {
         imprimeLinea("\n");
         imprime("FILA %d :", i);
@@ -62,7 +66,7 @@ int lectMatr(Matr A, int m, int n)
         for (int j = 1; j <= n; ++j) {
             while (true) {
                 imprime("elemento[%d][%d] = ", i, j);
-                leeRespuesta(linea, LIMITE_RESPUESTA);
+                leeRespuesta(linea, LIMITE_ARRANQUE);
                 int ok;
                 const rac valor = cad_rac(linea, ok);
                 if (ok == 1) {

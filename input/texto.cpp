@@ -96,8 +96,12 @@ rac cad_rac(const char* s, int& ok)
     ok = 0;
     std::string_view t = limpio(s);
 
-    // "5/" is refused, never read as 5; so are "/4" and the empty text.
-    const std::size_t barra = t.find('/');
+    // "5/" is refused, never read as 5; so are "/4" and the empty text. The
+    // slash is never among the blanks cut off, so its place in s is its
+    // place in t, past the leading spaces.
+    const int barraEnS = posCharCad('/', s);
+    const std::size_t barra =
+        barraEnS < 0 ? std::string_view::npos : static_cast<std::size_t>(barraEnS) - static_cast<std::size_t>(t.data() - s);
     if (barra == 0 || (barra != std::string_view::npos && barra == t.size() - 1) || t.empty())
         return rechazo;
 

@@ -12,6 +12,9 @@ int posCharCad(char c, const char* s);
 // Cuts the trailing blanks of s in place: bytes 1-32 and 128-255.
 void quitaCL_E(char* s);
 
+// An unsigned digit string not above ENT_MAX. cad_ent and cad_rac read
+// their digit strings by the same rules, as views of their text rather than
+// through copies for this routine: a text of any length needs no buffer.
 int cadSS_int(const char* s, int& ok);
 int cad_ent(const char* s, int& ok);
 

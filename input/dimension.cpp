@@ -1,4 +1,4 @@
-#include "dialogue/dimension.h"
+#include "input/dimension.h"
 
 #include <cstdint>
 #include <limits>
