@@ -2,7 +2,9 @@
 """Whole-process figures: data files of 250 x 250 up to 2000 x 2000 small
 fractions, each loaded and printed by the program (data-file path, then code
 0, output to /dev/null); time per entry, peak resident memory, and the ratio
-of the program's time to `LC_ALL=C wc -w` on the same file. Medians of
+of the program's time to `LC_ALL=C wc -w` on the same file; then the
+2000 x 2000 tridiagonal matrix (2 on the diagonal, 1 beside it) reduced
+(code 100) against the same file loaded and printed (code 0). Medians of
 several runs. Usage: proceso.py PROGRAM [RUNS]"""
 import os
 import random
@@ -23,6 +25,14 @@ def genera(ruta, n):
         f.write("%d %d\n" % (n, n))
         for _ in range(n):
             f.write(" ".join("%d/%d" % (azar.randint(-99, 99), azar.randint(1, 99)) for _ in range(n)))
+            f.write("\n")
+
+
+def generaTridiagonal(ruta, n):
+    with open(ruta, "w") as f:
+        f.write("%d %d\n" % (n, n))
+        for i in range(n):
+            f.write(" ".join("2" if i == j else "1" if abs(i - j) == 1 else "0" for j in range(n)))
             f.write("\n")
 
 
@@ -59,3 +69,10 @@ with tempfile.TemporaryDirectory() as dir:
             "%d x %d" % (n, n), n * n, tiempo * 1e3, tiempo / (n * n) * 1e9, memoria / 1024,
             almacen / 2**20, tiempo / tiempoWc))
     print("time per entry at 2000 x 2000 / at 250 x 250: %.2f" % (filas[2000] / filas[250]))
+
+    ruta = os.path.join(dir, "tridiagonal.txt")
+    generaTridiagonal(ruta, 2000)
+    carga, _ = mediana([programa], ("0\n%s\n0\n" % ruta).encode())
+    reduccion, memoria = mediana([programa], ("0\n%s\n100\n" % ruta).encode())
+    print("tridiagonal 2000 x 2000: load and print %.0f ms, reduced (code 100) %.0f ms, %.2f times; peak RSS %.1f MiB"
+          % (carga * 1e3, reduccion * 1e3, reduccion / carga, memoria / 1024))

@@ -1,11 +1,9 @@
 #include "matrix/gauss.h"
 
 #include "matrix/con_fracciones.h"
-#include "matrix/filas_normales.h"
 #include "matrix/sin_fracciones.h"
 #include "rational/salida.h"
 
-#include <cstdio>
 #include <limits>
 
 int posNoNulo(Matr A, int col, int desde, int hasta)
