@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 NUCLEOS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test test-san fuzz bench package clean
+.PHONY: all build run test test-san fuzz bench package windows clean
 
 all: build
 
@@ -22,7 +22,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(NUCLEOS)
 
 clean:
-	rm -rf build build-* opfilas_*.deb
+	rm -rf build build-* opfilas_*.deb opfilas-*-win64.zip
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-san:
@@ -46,3 +46,11 @@ package:
 	cmake --build $(BUILD) -j $(NUCLEOS) --target opfilas manual
 	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(CURDIR)/$(BUILD)/paquete
 	cp $(BUILD)/paquete/opfilas_*.deb .
+
+# The Windows program, cross-compiled with MinGW-w64: opfilas-<version>-win64.zip,
+# left in the current folder.
+windows:
+	cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DBUILD_TESTING=OFF
+	cmake --build build-windows -j $(NUCLEOS) --target opfilas
+	cpack -G ZIP --config build-windows/CPackConfig.cmake -B $(CURDIR)/build-windows/paquete
+	cp build-windows/paquete/opfilas-*-win64.zip .

@@ -1,6 +1,21 @@
-# What `cmake --install` and the Debian package carry: the program, its
-# manual page and the changelog (compressed, as Debian wants them), the README
-# and the examples.
+# What `cmake --install` and the packages carry. On Windows, a zip of the
+# program, the README and the examples, all at its top.
+if(WIN32)
+  install(TARGETS opfilas RUNTIME DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION examples)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_NAME opfilas)
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_PACKAGE_FILE_NAME opfilas-${PROJECT_VERSION}-win64)
+  set(CPACK_STRIP_FILES ON)
+  include(CPack)
+  return()
+endif()
+
+# On Linux: the program, its manual page and the changelog (compressed, as
+# Debian wants them), the README and the examples.
+install(TARGETS opfilas)
 
 # The manual page carries the project's version.
 configure_file(${PROJECT_SOURCE_DIR}/doc/opfilas.1.in ${PROJECT_BINARY_DIR}/opfilas.1 @ONLY)

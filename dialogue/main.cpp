@@ -1,5 +1,10 @@
 #include "dialogue/sesion.h"
 
+#include "rational/plataforma.h"
 #include "rational/proceso.h"
 
-int main() { terminaProceso(sesion()); }
+int main()
+{
+    entradaYSalidaBinarias();
+    terminaProceso(sesion());
+}

@@ -39,7 +39,7 @@ void muestraYOpera(Matr trabajo, int m, int n, Matr respaldo)
 
 int desdeArchivo(const char* nombre)
 {
-    std::FILE* archivo = std::fopen(nombre, "r");
+    std::FILE* archivo = std::fopen(nombre, "rb"); // the same bytes on every system
     if (archivo == nullptr) {
         imprime("\nArchivo  %s  inexistente.\n\n", nombre);
         return 1;

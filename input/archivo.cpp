@@ -2,9 +2,9 @@
 
 #include "input/dimension.h"
 #include "input/texto.h"
+#include "rational/plataforma.h"
 #include "rational/salida.h"
 
-#include <stdio.h>
 
 namespace {
 
@@ -34,7 +34,7 @@ int subcd1_deArch(std::FILE* archivo, char* token, int N)
 
     int c;
     do {
-        c = getc_unlocked(archivo); // one thread: no lock per byte
+        c = leeByte(archivo);
         if (esFin(c))
             return 0;
     } while (esSeparador(c));
@@ -46,7 +46,7 @@ int subcd1_deArch(std::FILE* archivo, char* token, int N)
             token[cuenta] = static_cast<char>(c);
         if (cuenta <= N)
             ++cuenta;
-        c = getc_unlocked(archivo);
+        c = leeByte(archivo);
     }
     if (cuenta > N) {
         token[N] = '\0';

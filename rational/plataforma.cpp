@@ -4,11 +4,33 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
 const std::uint64_t SIN_LIMITE = UINT64_MAX;
+
+#if defined(_WIN32)
+
+std::uint64_t memoriaFisica()
+{
+    MEMORYSTATUSEX estado{};
+    estado.dwLength = sizeof estado;
+    return GlobalMemoryStatusEx(&estado) ? estado.ullTotalPhys : SIN_LIMITE;
+}
+
+// Windows has no control groups; a job's limit shows in the physical memory
+// it reports.
+std::uint64_t limiteDelGrupo() { return SIN_LIMITE; }
+
+#else
 
 std::uint64_t memoriaFisica()
 {
@@ -81,6 +103,8 @@ std::uint64_t limiteDelGrupo()
     return limite;
 }
 
+#endif
+
 } // namespace
 
 std::uint64_t memoriaDelProceso()
@@ -90,4 +114,13 @@ std::uint64_t memoriaDelProceso()
         return m == SIN_LIMITE ? 0 : m;
     }();
     return memoria;
+}
+
+void entradaYSalidaBinarias()
+{
+#if defined(_WIN32)
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
 }

@@ -1,10 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
-// What the program asks of the system it runs on, beyond standard C++.
+// What the program asks of the system it runs on, beyond standard C++: the
+// few things that differ between Linux and Windows, all here.
 
 // The memory this process may have: the smaller of the physical memory and
 // the limit of the control group it runs in, where one is set; 0 when the
 // system does not say.
 std::uint64_t memoriaDelProceso();
+
+// Standard input, output and error carry bytes as they are: no carriage
+// return added before a newline, no byte 26 taken for the end (Windows's
+// text mode). Nothing to do elsewhere.
+void entradaYSalidaBinarias();
+
+// The next byte of a file read by one thread alone, without a lock per byte.
+inline int leeByte(std::FILE* archivo)
+{
+#if defined(_WIN32)
+    return _getc_nolock(archivo);
+#else
+    return getc_unlocked(archivo);
+#endif
+}

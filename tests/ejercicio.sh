@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Replays the example exercise exactly as the README tells teachers to.
+# Usage: ejercicio.sh EXERCISE_DIR PROGRAM [ARGS...]
 set -u
-programa=$1
-ejercicio=$2
+ejercicio=$1
+shift
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cp "$ejercicio"/* "$dir/"
 cd "$dir" || exit 2
-"$programa" <respuestas.txt >salida.txt
+"$@" <respuestas.txt >salida.txt
 estado=$?
 [ "$estado" = 0 ] || { echo "exit status $estado, expected 0"; exit 1; }
 if ! cmp -s salida.txt esperado.txt; then
