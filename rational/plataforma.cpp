@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten/heap.h>
 #else
 #include <unistd.h>
 #endif
@@ -28,6 +30,13 @@ std::uint64_t memoriaFisica()
 
 // Windows has no control groups; a job's limit shows in the physical memory
 // it reports.
+std::uint64_t limiteDelGrupo() { return SIN_LIMITE; }
+
+#elif defined(__EMSCRIPTEN__)
+
+// In a page, the memory the page's WebAssembly may grow to.
+std::uint64_t memoriaFisica() { return emscripten_get_heap_max(); }
+
 std::uint64_t limiteDelGrupo() { return SIN_LIMITE; }
 
 #else

@@ -1,0 +1,22 @@
+// The line read of the page in a browser: the answer comes from the page's
+// input field (pagina.js), and the program waits for it while the page goes
+// on, its stack unwound and rewound by Asyncify. Like fgets, one read takes
+// at most limite - 1 bytes, up to and including a newline; what is left of
+// a longer line is the next read's, and 0 bytes means the end of the answers.
+#include "input/lineas.h"
+
+#include "rational/salida.h"
+
+#include <emscripten.h>
+
+EM_ASYNC_JS(int, leeDeLaPagina, (char* linea, int limite), {
+    return await Module.leeLinea(HEAPU8, linea, limite);
+});
+
+int leeLinea(char* linea, int limite)
+{
+    vaciaSalida();
+    const int leidos = leeDeLaPagina(linea, limite);
+    linea[leidos] = '\0';
+    return leidos > 0 ? 1 : 0;
+}
