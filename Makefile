@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 NUCLEOS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test test-san fuzz bench package windows clean
+.PHONY: all build run test test-san fuzz bench package windows web clean
 
 all: build
 
@@ -54,3 +54,10 @@ windows:
 	cmake --build build-windows -j $(NUCLEOS) --target opfilas
 	cpack -G ZIP --config build-windows/CPackConfig.cmake -B $(CURDIR)/build-windows/paquete
 	cp build-windows/paquete/opfilas-*-win64.zip .
+
+# The page in a browser, built with emscripten: build-web/web/pagina/, a
+# folder to open or to copy to any static host.
+web:
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=MinSizeRel
+	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(NUCLEOS) --target pagina
+	@echo "the page: build-web/web/pagina/index.html"

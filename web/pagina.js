@@ -135,7 +135,6 @@ function nuevaSesion(respuestas) {
     respuesta.disabled = true;
     delete document.body.dataset.terminada;
     document.body.dataset.esperando = '0';
-    const inicio = performance.now();
     crearOpfilas({
         stdin: () => null,
         stdout: byte => escribeByte(s, byte & 255),
@@ -149,13 +148,7 @@ function nuevaSesion(respuestas) {
             for (const [nombre, bytes] of archivos)
                 modulo.FS.writeFile(nombre, bytes);
         }],
-    }).catch(error => {
-        if (error && error.name === 'ExitStatus')
-            termina(s, error.status);
-        else
-            estado.textContent = 'Error del programa: ' + error;
     });
-    document.body.dataset.arranque = String(performance.now() - inicio);
 }
 
 function envia() {
@@ -240,6 +233,12 @@ document.getElementById('selectorRespuestas').addEventListener('change', async e
     if (archivo)
         nuevaSesion(await leeArchivo(archivo));
 });
+
+// The program's end unwinds its stack with an ExitStatus, which onExit has
+// already reported: not an error of the page.
+const esFin = razon => razon && razon.name === 'ExitStatus';
+window.addEventListener('error', evento => { if (esFin(evento.error)) evento.preventDefault(); });
+window.addEventListener('unhandledrejection', evento => { if (esFin(evento.reason)) evento.preventDefault(); });
 
 muestraArchivos();
 nuevaSesion();

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The page in the browser and the same program under Node, built here with
+# emscripten. Skipped (77) where emscripten, Node, Chromium or the test's npm
+# packages (npm ci in web/) are missing.
+# Usage: web.sh compila SOURCE_DIR WORK_DIR      builds both
+#        web.sh node SOURCE_DIR WORK_DIR         every whole-run case under Node
+#        web.sh navegador SOURCE_DIR WORK_DIR PROGRAM   the page in Chromium
+set -u
+modo=$1
+fuente=$(cd "$2" && pwd)
+mkdir -p "$3"
+trabajo=$(cd "$3" && pwd)
+compilacion=$trabajo/compilacion
+falta() { echo "$1 is not installed: test skipped"; exit 77; }
+for orden in emcmake node; do command -v $orden >/dev/null 2>&1 || falta $orden; done
+# Debian's emscripten finds its JavaScript modules there.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+case $modo in
+compila)
+    { emcmake cmake -S "$fuente" -B "$compilacion" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=MinSizeRel &&
+        cmake --build "$compilacion" --target pagina opfilas-node; } >"$trabajo/compilacion.log" 2>&1 ||
+        { cat "$trabajo/compilacion.log"; exit 1; }
+    echo "built the page and the program for Node"
+    ;;
+node)
+    fallos=()
+    for caso in "$fuente"/tests/casos/*/; do
+        "$fuente/tests/dialogo.sh" "$caso" node "$compilacion/web/opfilas-node.js" >"$trabajo/caso.log" 2>&1 ||
+            { fallos+=("$(basename "$caso")"); cat "$trabajo/caso.log"; }
+    done
+    "$fuente/tests/ejercicio.sh" "$fuente/examples/ejercicio" node "$compilacion/web/opfilas-node.js" \
+        >"$trabajo/caso.log" 2>&1 || { fallos+=(ejercicio); cat "$trabajo/caso.log"; }
+    if [ ${#fallos[@]} -gt 0 ]; then
+        echo "under Node, these differ from the terminal program: ${fallos[*]}"
+        exit 1
+    fi
+    echo "every whole-run case and the exercise give the same bytes under Node"
+    ;;
+navegador)
+    command -v chromium >/dev/null 2>&1 || [ -n "${CHROMIUM:-}" ] || falta chromium
+    [ -d "$fuente/web/node_modules/puppeteer-core" ] || falta "puppeteer-core (npm ci in web/)"
+    NODE_PATH=$fuente/web/node_modules:$NODE_PATH node "$fuente/tests/navegador.js" \
+        "$compilacion/web/pagina" "$4" "$fuente/examples" "$trabajo/navegador"
+    ;;
+esac
