@@ -57,7 +57,7 @@ function muestra(s) {
         return;
     texto.append(document.createTextNode(s.porMostrar));
     s.porMostrar = '';
-    respuesta.scrollIntoView({ block: 'nearest' });
+    respuesta.scrollIntoView({ block: 'nearest', inline: 'nearest' });
 }
 
 function campana() {
