@@ -5,8 +5,6 @@
 // reports and leave the same values, or the fuzzer traps.
 #include "arnes.h"
 
-#include "matrix/con_fracciones.h"
-#include "matrix/sin_fracciones.h"
 #include "rational/entero.h"
 #include "rational/salida.h"
 
@@ -48,14 +46,9 @@ std::string corre(const unsigned char* datos, std::size_t tam, int m, int n, boo
                 for (int j = n; j < columnas; ++j)
                     A[i][j] = {j - n == i ? 1 : 0, 1};
             }
-            const Entradas entradas = formaDeLasEntradas(A, m, columnas);
+            FinDelCamino fin;
             Avance hasta;
-            const FinDelCamino fin = sinFracciones ? erfSinFracciones(A, m, columnas, entradas, hasta)
-                                                   : FinDelCamino::noTomado;
-            if (fin == FinDelCamino::dejado)
-                erfConFracciones(A, m, columnas, hasta, Entradas::normalesDentro);
-            else if (fin == FinDelCamino::noTomado)
-                erfConFracciones(A, m, columnas, Avance{}, entradas);
+            reducePorCamino(A, m, columnas, sinFracciones, fin, hasta);
             for (int i = 0; i < m; ++i) {
                 for (int j = 0; j < columnas; ++j) {
                     rac r = A[i][j]; // the road of fractions leaves sums unreduced

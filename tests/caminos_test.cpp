@@ -3,6 +3,7 @@
 // road of fractions alone must leave the same values and print the same
 // reports, whatever the size of the entries. The road of fractions is
 // checked against long-hand arithmetic elsewhere.
+#include "arnes.h"
 #include "ayuda.h"
 #include "matrix/con_fracciones.h"
 #include "matrix/sin_fracciones.h"
@@ -57,19 +58,11 @@ Filas aReducir(const Filas& f, Que que)
 Resultado reduce(const Filas& f, Que que, bool sinFracciones, Recorrido* recorrido = nullptr)
 {
     const Filas b = aReducir(f, que);
-    return resultadoDe([&] {
+    Recorrido r;
+    const Resultado resultado = resultadoDe([&] {
         const int m = static_cast<int>(b.size()), n = m ? static_cast<int>(b[0].size()) : 0;
         Matr A = matrizDe(b, n);
-        const Entradas entradas = formaDeLasEntradas(A, m, n);
-        Recorrido r;
-        if (sinFracciones)
-            r.fin = erfSinFracciones(A, m, n, entradas, r.hasta);
-        if (recorrido != nullptr)
-            *recorrido = r;
-        if (r.fin == FinDelCamino::dejado)
-            erfConFracciones(A, m, n, r.hasta, Entradas::normalesDentro);
-        else if (r.fin == FinDelCamino::noTomado)
-            erfConFracciones(A, m, n, Avance{}, entradas);
+        reducePorCamino(A, m, n, sinFracciones, r.fin, r.hasta);
         for (int i = 0; i < m; ++i) {
             for (int j = 0; j < n; ++j) {
                 rac x = A[i][j]; // the road of fractions leaves sums unreduced
@@ -79,6 +72,9 @@ Resultado reduce(const Filas& f, Que que, bool sinFracciones, Recorrido* recorri
             imprime("\n");
         }
     });
+    if (recorrido != nullptr)
+        *recorrido = r;
+    return resultado;
 }
 
 // Both roads, the same bytes and status; what the integer road did.

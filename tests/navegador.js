@@ -74,6 +74,13 @@ async function descarga(boton, nombre) {
     return fs.readFileSync(ruta);
 }
 
+// A file of the computer into the page's working folder, through its button.
+async function carga(archivo) {
+    await (await pagina.$('#selector')).uploadFile(archivo);
+    await pagina.waitForFunction(nombre => document.getElementById('lista').textContent.includes(nombre), {},
+                                 path.basename(archivo));
+}
+
 const pruebas = [];
 const prueba = (nombre, f) => pruebas.push({ nombre, f });
 
@@ -97,9 +104,7 @@ prueba('a data file loaded through the button, then code 100', async () => {
     const datos = '3 4\n1 2 3 4\n2, 4, 6, 9\n-1/2 0 1 5/3\n';
     const archivo = path.join(trabajo, 'cargado.txt');
     fs.writeFileSync(archivo, datos);
-    const selector = await pagina.$('#selector');
-    await selector.uploadFile(archivo);
-    await pagina.waitForFunction(() => document.getElementById('lista').textContent.includes('cargado.txt'));
+    await carga(archivo);
     await pagina.click('#nueva');
     for (const linea of ['0', 'cargado.txt', '100'])
         await teclea(linea);
@@ -148,8 +153,7 @@ prueba('time from Enter to the inverse of a 20 x 20 matrix on screen', async () 
     const archivo = path.join(trabajo, 'veinte.txt');
     fs.writeFileSync(archivo, datos);
     await pagina.click('#nueva');
-    await (await pagina.$('#selector')).uploadFile(archivo);
-    await pagina.waitForFunction(() => document.getElementById('lista').textContent.includes('veinte.txt'));
+    await carga(archivo);
     for (const linea of ['0', 'veinte.txt'])
         await teclea(linea);
     await esperaPregunta();

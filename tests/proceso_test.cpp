@@ -100,6 +100,18 @@ std::string sesionLarga(const std::string& carpeta)
     return "0\ngrande.txt\n1\n1\n3\n-1\n3\n1\n2\n0\n";
 }
 
+// In the child: standard output a pipe whose reader has gone, SIGPIPE as given.
+void sinLector(void (*senal)(int))
+{
+    int tubo[2];
+    if (pipe(tubo) != 0)
+        _exit(123);
+    dup2(tubo[1], 1);
+    close(tubo[0]);
+    close(tubo[1]);
+    std::signal(SIGPIPE, senal);
+}
+
 std::string lineaDeError(int error) { return std::string("opfilas: error al escribir la salida: ") + std::strerror(error) + "\n"; }
 
 using Salida = Proceso;
@@ -130,16 +142,7 @@ TEST_F(Salida, LostOutputIsStatusTwoWithOneLine)
          [] { dup2(open("/dev/full", O_WRONLY), 1); }},
         {"a full disk, then the end of input", "1\n", ENOSPC, [] { dup2(open("/dev/full", O_WRONLY), 1); }},
         {"standard output closed", larga, EBADF, [] { close(1); }},
-        {"the reader gone, SIGPIPE ignored", larga, EPIPE,
-         [] {
-             int tubo[2];
-             if (pipe(tubo) != 0)
-                 _exit(123);
-             dup2(tubo[1], 1);
-             close(tubo[0]);
-             close(tubo[1]);
-             std::signal(SIGPIPE, SIG_IGN);
-         }},
+        {"the reader gone, SIGPIPE ignored", larga, EPIPE, [] { sinLector(SIG_IGN); }},
         {"a file-size limit, SIGXFSZ ignored", larga, EFBIG,
          [] {
              rlimit limite{4096, 4096};
@@ -169,15 +172,7 @@ TEST_F(Salida, LostOutputIsStatusTwoWithOneLine)
 // SIGPIPE left as it is: the run is killed by it, as any program is.
 TEST_F(Salida, ReaderGoneWithSigpipeKills)
 {
-    const Corrida r = corre(sesionLarga(carpeta), [] {
-        int tubo[2];
-        if (pipe(tubo) != 0)
-            _exit(123);
-        dup2(tubo[1], 1);
-        close(tubo[0]);
-        close(tubo[1]);
-        std::signal(SIGPIPE, SIG_DFL);
-    });
+    const Corrida r = corre(sesionLarga(carpeta), [] { sinLector(SIG_DFL); });
     EXPECT_EQ(r.estado, 128 + SIGPIPE);
     EXPECT_EQ(r.errores, "");
 }
