@@ -90,8 +90,9 @@ void escrRacN(rac& r, int ancho)
     char texto[24];
     const int largo = textoRac(r, texto);
     static const char espacios[] = "                                ";
-    for (int relleno = ancho - largo; relleno > 0; relleno -= 32)
-        escribeBytes(espacios, static_cast<std::size_t>(relleno < 32 ? relleno : 32));
+    const int tramo = static_cast<int>(sizeof espacios) - 1;
+    for (int relleno = ancho - largo; relleno > 0; relleno -= tramo)
+        escribeBytes(espacios, static_cast<std::size_t>(relleno < tramo ? relleno : tramo));
     escribeBytes(texto, static_cast<std::size_t>(largo));
 }
 

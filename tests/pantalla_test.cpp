@@ -63,4 +63,5 @@ TEST(EscrRacN, PadsOrPrintsWhole)
     rac r{-1, 2};
     EXPECT_EQ(capturaSalida([&] { escrRacN(r, 7); }), "   -1/2");
     EXPECT_EQ(capturaSalida([&] { escrRacN(r, 2); }), "-1/2");
+    EXPECT_EQ(capturaSalida([&] { escrRacN(r, 70); }), std::string(66, ' ') + "-1/2"); // padding in several writes
 }
