@@ -6,7 +6,7 @@
 set -u
 fuente=$1
 trabajo=$2
-for orden in x86_64-w64-mingw32-g++-posix wine; do
+for orden in x86_64-w64-mingw32-g++-posix wine wineserver; do
     if ! command -v $orden >/dev/null 2>&1; then
         echo "$orden is not installed: Windows test skipped"
         exit 77
@@ -24,6 +24,13 @@ programa=$trabajo/compilacion/opfilas.exe
 # Wine's own folder, made once here, and quiet: the program writes nothing on
 # standard error, and the cases check that.
 export WINEPREFIX=$trabajo/wine WINEDEBUG=-all
+# One server for the whole test, kept alive: a server that exits when idle
+# (as at the end of an earlier run of this test) resets the connection of a
+# program starting just then.
+wineserver -k >/dev/null 2>&1
+wineserver -w
+wineserver -p
+trap 'wineserver -k >/dev/null 2>&1; wineserver -w' EXIT
 wine cmd /c exit >/dev/null 2>&1
 
 fallos=()
