@@ -27,11 +27,12 @@ export WINEPREFIX=$trabajo/wine WINEDEBUG=-all
 # One server for the whole test, kept alive: a server that exits when idle
 # (as at the end of an earlier run of this test) resets the connection of a
 # program starting just then.
-wineserver -k >/dev/null 2>&1
-wineserver -w
+para() { wineserver -k >/dev/null 2>&1; wineserver -w >/dev/null 2>&1; }
+para
+wine cmd /c exit >/dev/null 2>&1 # makes the folder, the first time
+para
 wineserver -p
-trap 'wineserver -k >/dev/null 2>&1; wineserver -w' EXIT
-wine cmd /c exit >/dev/null 2>&1
+trap para EXIT
 
 fallos=()
 for caso in "$fuente"/tests/casos/*/; do
