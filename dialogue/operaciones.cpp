@@ -6,8 +6,6 @@
 #include "matrix/gauss.h"
 #include "rational/salida.h"
 
-#include <cstdio>
-
 namespace {
 
 const int LIMITE_MENU = 10;     // 9 characters and the terminator

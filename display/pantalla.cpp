@@ -1,7 +1,7 @@
 #include "display/pantalla.h"
-#include "rational/salida.h"
 
 #include "rational/proceso.h"
+#include "rational/salida.h"
 
 #include <cstdint>
 #include <cstring>

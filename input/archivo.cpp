@@ -5,7 +5,6 @@
 #include "rational/plataforma.h"
 #include "rational/salida.h"
 
-
 namespace {
 
 // The separators: the space, the newline, the comma and the end of file, to

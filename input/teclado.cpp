@@ -4,7 +4,6 @@
 #include "input/texto.h"
 #include "rational/salida.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {

@@ -4,9 +4,6 @@
 #include "matrix/gauss.h"
 #include "rational/proceso.h"
 
-#include <cassert>
-#include <cstdint>
-
 namespace {
 
 // The pivot row's non-zero entries, the only ones a row operation of the
