@@ -1,7 +1,7 @@
 #include "dialogue/sesion.h"
 
-#include "rational/plataforma.h"
-#include "rational/proceso.h"
+#include "services/plataforma.h"
+#include "services/proceso.h"
 
 int main()
 {

@@ -4,7 +4,7 @@
 #include "input/lineas.h"
 #include "input/texto.h"
 #include "matrix/gauss.h"
-#include "rational/salida.h"
+#include "services/salida.h"
 
 namespace {
 

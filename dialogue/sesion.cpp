@@ -7,7 +7,7 @@
 #include "input/teclado.h"
 #include "input/texto.h"
 #include "rational/entero.h"
-#include "rational/salida.h"
+#include "services/salida.h"
 
 #include <cstdio>
 

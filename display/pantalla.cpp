@@ -1,7 +1,7 @@
 #include "display/pantalla.h"
 
-#include "rational/proceso.h"
-#include "rational/salida.h"
+#include "services/proceso.h"
+#include "services/salida.h"
 
 #include <cstdint>
 #include <cstring>
@@ -14,7 +14,7 @@ const int SEPARACION = 2;
 // characters written (more than the width when r is wider).
 std::size_t campoRac(const rac& r, int ancho, char* campo)
 {
-    char texto[24];
+    char texto[TEXTO_RAC_MAXIMO];
     const int largo = textoRac(r, texto);
     const int relleno = maxi(ancho - largo, 0);
     std::memset(campo, ' ', static_cast<std::size_t>(relleno));
@@ -87,7 +87,7 @@ void maxColCol(Matr A, int m, int n, int* anchos)
 
 void escrRacN(rac& r, int ancho)
 {
-    char texto[24];
+    char texto[TEXTO_RAC_MAXIMO];
     const int largo = textoRac(r, texto);
     static const char espacios[] = "                                ";
     const int tramo = static_cast<int>(sizeof espacios) - 1;

@@ -1,6 +1,6 @@
 // Arbitrary bytes as the data file of a run: read, printed, then inverted
 // (square) or reduced (otherwise).
-#include "arnes.h"
+#include "runner/ejecutor.h"
 
 #include "input/archivo.h"
 

@@ -3,10 +3,10 @@
 // reduction by name: the integer road, finished by the road of fractions
 // where it leaves, and the road of fractions alone. Both must print the same
 // reports and leave the same values, or the fuzzer traps.
-#include "arnes.h"
+#include "runner/ejecutor.h"
 
 #include "rational/entero.h"
-#include "rational/salida.h"
+#include "services/salida.h"
 
 #include <cstdio>
 #include <string>

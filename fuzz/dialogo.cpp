@@ -1,6 +1,6 @@
 // The whole dialogue on arbitrary standard input. A data file named "m" lies
 // in the working folder, so the input can take the data-file path too.
-#include "arnes.h"
+#include "runner/ejecutor.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // the grammar: leading spaces, a sign, digits, for a rational "/" and digits,
 // trailing blanks (bytes 1-32 and 128-255), every digit string at most
 // 2147483646 and the denominator not 0.
-#include "arnes.h"
+#include "runner/ejecutor.h"
 
 #include "input/texto.h"
 #include "rational/entero.h"

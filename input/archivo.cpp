@@ -2,8 +2,8 @@
 
 #include "input/dimension.h"
 #include "input/texto.h"
-#include "rational/plataforma.h"
-#include "rational/salida.h"
+#include "services/plataforma.h"
+#include "services/salida.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // (web/), which waits for the answer typed there.
 #include "input/lineas.h"
 
-#include "rational/salida.h"
+#include "services/salida.h"
 
 namespace {
 std::FILE* fuente = nullptr;

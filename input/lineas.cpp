@@ -1,7 +1,7 @@
 #include "input/lineas.h"
 
-#include "rational/proceso.h"
-#include "rational/salida.h"
+#include "services/proceso.h"
+#include "services/salida.h"
 
 void leeRespuesta(char* linea, int limite)
 {

@@ -2,7 +2,7 @@
 
 #include "input/lineas.h"
 #include "input/texto.h"
-#include "rational/salida.h"
+#include "services/salida.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include "matrix/filas_normales.h"
 #include "matrix/gauss.h"
-#include "rational/proceso.h"
+#include "services/proceso.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "matrix/con_fracciones.h"
 #include "matrix/sin_fracciones.h"
-#include "rational/salida.h"
+#include "services/salida.h"
 
 #include <limits>
 

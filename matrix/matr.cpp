@@ -1,8 +1,8 @@
 #include "matrix/matr.h"
 
-#include "rational/plataforma.h"
-#include "rational/proceso.h"
-#include "rational/salida.h"
+#include "services/plataforma.h"
+#include "services/proceso.h"
+#include "services/salida.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -12,7 +12,7 @@
 
 #include "matrix/gauss.h"
 #include "rational/entero.h"
-#include "rational/proceso.h"
+#include "services/proceso.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,5 @@
 #include "rational/entero.h"
-#include "rational/salida.h"
+#include "services/salida.h"
 
 #include <cmath>
 #include <cstdint>

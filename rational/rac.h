@@ -21,6 +21,16 @@ rac menos(rac r);
 rac inverso(rac r);
 void escrRac(const rac& r);
 
+// The longest text of a rational: a sign and 10 digits, a slash, a sign
+// and 10 digits (a denominator may be negative between operations).
+inline constexpr int CIFRAS_MAXIMAS = 11;
+inline constexpr int TEXTO_RAC_MAXIMO = 2 * CIFRAS_MAXIMAS + 1;
+
+// The characters a rational is printed as, written at texto (room for
+// TEXTO_RAC_MAXIMO): 0 whatever the denominator, an integer without "/1";
+// their number. escrRac and the matrix printer write through it.
+int textoRac(const rac& r, char* texto);
+
 bool esNormal(const rac& r);
 
 // num/den in normal form: the one normaliser, for den != 0 and a value

@@ -1,8 +1,9 @@
 #include "rational/entero.h"
 #include "rational/rac.h"
-#include "rational/proceso.h"
-#include "rational/salida.h"
+#include "services/proceso.h"
+#include "services/salida.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 
@@ -118,8 +119,24 @@ rac inverso(rac r)
     return {r.den, r.num};
 }
 
+int textoRac(const rac& r, char* texto)
+{
+    char* fin = texto;
+    if (r.num == 0) {
+        *fin++ = '0';
+    } else {
+        fin = std::to_chars(fin, texto + CIFRAS_MAXIMAS, r.num).ptr;
+        if (r.den != 1) {
+            *fin++ = '/';
+            fin = std::to_chars(fin, texto + TEXTO_RAC_MAXIMO, r.den).ptr;
+        }
+    }
+    return static_cast<int>(fin - texto);
+}
+
+
 void escrRac(const rac& r)
 {
-    char texto[24];
+    char texto[TEXTO_RAC_MAXIMO];
     escribeBytes(texto, static_cast<std::size_t>(textoRac(r, texto)));
 }

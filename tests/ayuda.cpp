@@ -1,6 +1,6 @@
 #include "ayuda.h"
 
-#include "arnes.h"
+#include "runner/ejecutor.h"
 
 #include <cstdlib>
 

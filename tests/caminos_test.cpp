@@ -3,12 +3,12 @@
 // road of fractions alone must leave the same values and print the same
 // reports, whatever the size of the entries. The road of fractions is
 // checked against long-hand arithmetic elsewhere.
-#include "arnes.h"
+#include "runner/ejecutor.h"
 #include "ayuda.h"
 #include "matrix/con_fracciones.h"
 #include "matrix/sin_fracciones.h"
 #include "rational/entero.h"
-#include "rational/salida.h"
+#include "services/salida.h"
 
 #include <gtest/gtest.h>
 

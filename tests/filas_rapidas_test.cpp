@@ -2,7 +2,7 @@
 // checks them, entry by entry, against the plain composition of prodRac and
 // sumaRac: the same value, and on overflow the same bytes and status.
 #include "ayuda.h"
-#include "rational/salida.h"
+#include "services/salida.h"
 #include "matrix/matr.h"
 #include "matrix/filas_normales.h"
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The page in the browser and the same program under Node, built here with
 # emscripten. Skipped (77) where emscripten, Node, Chromium or the test's npm
-# packages (npm ci in web/) are missing.
+# packages (npm ci in tests/) are missing.
 # Usage: web.sh compila SOURCE_DIR WORK_DIR      builds both
 #        web.sh node SOURCE_DIR WORK_DIR         every whole-run case under Node
 #        web.sh navegador SOURCE_DIR WORK_DIR PROGRAM   the page in Chromium
@@ -39,8 +39,8 @@ node)
     ;;
 navegador)
     command -v chromium >/dev/null 2>&1 || [ -n "${CHROMIUM:-}" ] || falta chromium
-    [ -d "$fuente/web/node_modules/puppeteer-core" ] || falta "puppeteer-core (npm ci in web/)"
-    NODE_PATH=$fuente/web/node_modules:$NODE_PATH node "$fuente/tests/navegador.js" \
+    [ -d "$fuente/tests/node_modules/puppeteer-core" ] || falta "puppeteer-core (npm ci in tests/)"
+    NODE_PATH=$fuente/tests/node_modules:$NODE_PATH node "$fuente/tests/navegador.js" \
         "$compilacion/web/pagina" "$4" "$fuente/examples" "$trabajo/navegador"
     ;;
 esac

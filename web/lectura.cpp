@@ -5,7 +5,7 @@
 // a longer line is the next read's, and 0 bytes means the end of the answers.
 #include "input/lineas.h"
 
-#include "rational/salida.h"
+#include "services/salida.h"
 
 #include <emscripten.h>
 

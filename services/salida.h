@@ -16,12 +16,6 @@ void imprimeLinea(const char* texto);
 // Writes the bytes as they are.
 void escribeBytes(const char* bytes, std::size_t cuantos);
 
-// The characters a rational is printed as, written at texto (room for 23
-// is enough): 0 whatever the denominator, an integer without "/1"; their
-// number. escrRac and the matrix printer write through it.
-struct rac;
-int textoRac(const rac& r, char* texto);
-
 // Sends what is buffered on, so that a prompt is on the screen before the
 // program waits for its answer.
 void vaciaSalida();

@@ -1,9 +1,9 @@
-#include "arnes.h"
+#include "runner/ejecutor.h"
 
 #include "dialogue/sesion.h"
 #include "input/lineas.h"
-#include "rational/proceso.h"
-#include "rational/salida.h"
+#include "services/proceso.h"
+#include "services/salida.h"
 
 #include <algorithm>
 #include <cstdio>

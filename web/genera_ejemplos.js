@@ -1,6 +1,6 @@
 // Writes the script that gives the page its example data files: each
 // file's name and bytes (as text; they are ASCII).
-// Usage: node ejemplos.js OUTPUT FILE...
+// Usage: node genera_ejemplos.js OUTPUT FILE...
 const fs = require('fs');
 const path = require('path');
 const ejemplos = {};

@@ -1,4 +1,4 @@
-#include "rational/plataforma.h"
+#include "services/plataforma.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "rational/proceso.h"
+#include "services/proceso.h"
 
-#include "rational/salida.h"
+#include "services/salida.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,10 +1,7 @@
-#include "rational/salida.h"
-
-#include "rational/rac.h"
+#include "services/salida.h"
 
 #include <cerrno>
 #include <cstdarg>
-#include <charconv>
 
 namespace {
 
@@ -32,21 +29,6 @@ void imprime(const char* formato, ...)
 }
 
 void imprimeLinea(const char* texto) { imprime("%s\n", texto); }
-
-int textoRac(const rac& r, char* texto)
-{
-    char* fin = texto;
-    if (r.num == 0) {
-        *fin++ = '0';
-    } else {
-        fin = std::to_chars(fin, texto + 11, r.num).ptr;
-        if (r.den != 1) {
-            *fin++ = '/';
-            fin = std::to_chars(fin, texto + 23, r.den).ptr;
-        }
-    }
-    return static_cast<int>(fin - texto);
-}
 
 void escribeBytes(const char* bytes, std::size_t cuantos)
 {

@@ -2,7 +2,7 @@
 // refused data file leaves nothing open however often it comes, and storage
 // refused anywhere ends the run with the documented line or not at all.
 #include "ayuda.h"
-#include "arnes.h"
+#include "runner/ejecutor.h"
 
 #include <gtest/gtest.h>
 
