@@ -1,5 +1,7 @@
 #include "dialogue/operaciones.h"
 
+#include "dialogue/sucesos.h"
+
 #include "display/pantalla.h"
 #include "input/lineas.h"
 #include "input/texto.h"
@@ -28,7 +30,7 @@ const char C_ERRONEO[] = "\n c  ERRONEO.\n";
 const char FILAS_IGUALES[] = " i y j deben ser diferentes.\n";
 
 // A row number from 1 to m, asked until valid; the row index it designates.
-int leeFila(const char* pregunta, const char* erroneo, int m)
+int leeFila(const char* pregunta, const char* erroneo, Pregunta cual, int m)
 {
     char linea[LIMITE_FILA_O_CONSTANTE];
     while (true) {
@@ -38,6 +40,7 @@ int leeFila(const char* pregunta, const char* erroneo, int m)
         const int fila = cad_ent(linea, ok);
         if (ok == 1 && 1 <= fila && fila <= m)
             return fila - 1;
+        cuenta::rechaza(cual);
         imprimeLinea(erroneo);
     }
 }
@@ -53,6 +56,7 @@ rac leeConstante()
         const rac c = cad_rac(linea, ok);
         if (ok == 1 && c.num != 0)
             return c;
+        cuenta::rechaza(Pregunta::constante);
         imprimeLinea(C_ERRONEO);
     }
 }
@@ -60,8 +64,9 @@ rac leeConstante()
 void multiplicaFila(Matr A, int m, int n)
 {
     imprimeLinea("\n Fila_i' = c * Fila_i ,  con  c  no nulo.\n");
-    const int i = leeFila(PREGUNTA_I_LARGA, I_ERRONEO, m);
+    const int i = leeFila(PREGUNTA_I_LARGA, I_ERRONEO, Pregunta::filaI, m);
     const rac c = leeConstante();
+    cuenta::pide({CODIGO_MULTIPLICA, i + 1, 0, c});
     alfaX(c, A[i], n);
 }
 
@@ -69,13 +74,15 @@ void sumaMultiplo(Matr A, int m, int n)
 {
     imprimeLinea("\n Fila_i' = Fila_i + c * Fila_j.\n");
     while (true) {
-        const int i = leeFila(PREGUNTA_I_LARGA, I_ERRONEO, m);
+        const int i = leeFila(PREGUNTA_I_LARGA, I_ERRONEO, Pregunta::filaI, m);
         const rac c = leeConstante();
-        const int j = leeFila(PREGUNTA_J_LARGA, J_ERRONEO, m);
+        const int j = leeFila(PREGUNTA_J_LARGA, J_ERRONEO, Pregunta::filaJ, m);
         if (i != j) {
+            cuenta::pide({CODIGO_SUMA, i + 1, j + 1, c});
             XMasAlfaY(A[i], c, A[j], n);
             return;
         }
+        cuenta::rechaza(Pregunta::filasIguales);
         imprimeLinea(FILAS_IGUALES);
     }
 }
@@ -84,12 +91,14 @@ void intercambiaFilas(Matr A, int m, int n)
 {
     imprimeLinea("\n Fila_i  <-->  Fila_j.\n");
     while (true) {
-        const int i = leeFila(PREGUNTA_I_CORTA, I_ERRONEO, m);
-        const int j = leeFila(PREGUNTA_J_CORTA, J_ERRONEO, m);
+        const int i = leeFila(PREGUNTA_I_CORTA, I_ERRONEO, Pregunta::filaI, m);
+        const int j = leeFila(PREGUNTA_J_CORTA, J_ERRONEO, Pregunta::filaJ, m);
         if (i != j) {
+            cuenta::pide({CODIGO_INTERCAMBIA, i + 1, j + 1});
             interXY(A[i], A[j], n);
             return;
         }
+        cuenta::rechaza(Pregunta::filasIguales);
         imprimeLinea(FILAS_IGUALES);
     }
 }
@@ -110,8 +119,10 @@ int menu1()
         leeRespuesta(linea, LIMITE_MENU);
         int ok;
         const int codigo = cad_ent(linea, ok);
-        if (ok == 1 && ((-1 <= codigo && codigo <= 3) || codigo == 100 || codigo == 200))
+        if (ok == 1 && ((CODIGO_DESHACER <= codigo && codigo <= CODIGO_INTERCAMBIA) || codigo == CODIGO_REDUCIDA ||
+                        codigo == CODIGO_INVERSA))
             return codigo;
+        cuenta::rechaza(Pregunta::menu);
     }
 }
 
@@ -120,50 +131,64 @@ void todo(Matr A, int m, int n, Matr B)
     A_iglB(B, A, m, n);
     while (true) {
         const int codigo = menu1();
+        Efecto efecto = Efecto::hecho;
         switch (codigo) {
-        case -1:
+        case CODIGO_DESHACER:
+            cuenta::pide({CODIGO_DESHACER});
             A_iglB(A, B, m, n);
             break;
-        case 0:
+        case CODIGO_SALIR:
+            cuenta::fin(Fin::codigo0, 0);
             return;
-        case 1:
+        case CODIGO_MULTIPLICA:
             A_iglB(B, A, m, n);
             multiplicaFila(A, m, n);
             break;
-        case 2:
-        case 3:
+        case CODIGO_SUMA:
+        case CODIGO_INTERCAMBIA:
             // With one row no pair of different rows exists.
             if (m == 1) {
+                cuenta::pide({codigo});
                 imprimeLinea("\n La matriz tiene una sola fila.\n");
+                efecto = Efecto::unaSolaFila;
                 break;
             }
             A_iglB(B, A, m, n);
-            if (codigo == 2)
+            if (codigo == CODIGO_SUMA)
                 sumaMultiplo(A, m, n);
             else
                 intercambiaFilas(A, m, n);
             break;
-        case 100:
+        case CODIGO_REDUCIDA:
+            cuenta::pide({CODIGO_REDUCIDA});
             erf(A, m, n);
             imprimeLinea("\n Matriz escalonada reducida.\n");
             escrMatr(A, m, n);
             imprime("\n");
+            cuenta::termina(Efecto::reducida, A, m, n);
+            cuenta::fin(Fin::codigo100, 0);
             return;
-        case 200:
+        case CODIGO_INVERSA:
+            cuenta::pide({CODIGO_INVERSA});
             if (m != n) {
                 imprimeLinea("\n La matriz no es cuadrada.\n");
+                efecto = Efecto::noCuadrada;
                 break;
             }
             if (inversa(A, n) == 1) {
                 imprimeLinea("\n Inversa.\n");
                 escrMatr(A, m, n);
                 imprime("\n");
+                cuenta::termina(Efecto::inversa, A, m, n);
             } else {
                 imprimeLinea("\n Matriz no invertible.\n");
+                cuenta::termina(Efecto::noInvertible, A, m, n);
             }
+            cuenta::fin(Fin::codigo200, 0);
             return;
         }
         imprime("\n");
         escrMatr(A, m, n);
+        cuenta::termina(efecto, A, m, n);
     }
 }

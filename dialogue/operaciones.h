@@ -2,8 +2,16 @@
 
 #include "matrix/matr.h"
 
-// Shows the menu until a code is accepted: -1, 0, 1, 2, 3, or the unlisted
-// 100 (reduced form) and 200 (inverse).
+// The menu's codes; the last two are not listed.
+inline constexpr int CODIGO_DESHACER = -1;
+inline constexpr int CODIGO_SALIR = 0;
+inline constexpr int CODIGO_MULTIPLICA = 1;
+inline constexpr int CODIGO_SUMA = 2;
+inline constexpr int CODIGO_INTERCAMBIA = 3;
+inline constexpr int CODIGO_REDUCIDA = 100;
+inline constexpr int CODIGO_INVERSA = 200;
+
+// Shows the menu until a code is accepted.
 int menu1();
 
 // The row-operation loop on the working matrix A (m x n, m and n >= 1),

@@ -1,12 +1,14 @@
 #include "dialogue/sesion.h"
 
 #include "dialogue/operaciones.h"
+#include "dialogue/sucesos.h"
 #include "display/pantalla.h"
 #include "input/archivo.h"
 #include "input/lineas.h"
 #include "input/teclado.h"
 #include "input/texto.h"
 #include "rational/entero.h"
+#include "services/proceso.h"
 #include "services/salida.h"
 
 #include <cstdio>
@@ -30,19 +32,27 @@ bool creaLasDos(int m, int n, Matr& trabajo, Matr& respaldo)
     return respaldo != nullptr;
 }
 
-void muestraYOpera(Matr trabajo, int m, int n, Matr respaldo)
+void muestraYOpera(Origen origen, const char* archivo, Matr trabajo, int m, int n, Matr respaldo)
 {
     imprime("\n");
     escrMatr(trabajo, m, n);
+    cuenta::inicio(origen, archivo, trabajo, m, n);
     todo(trabajo, m, n, respaldo);
+}
+
+// A refused start; its exit status.
+int rechazada(Fin como)
+{
+    cuenta::fin(como, 1);
+    return 1;
 }
 
 int desdeArchivo(const char* nombre)
 {
-    std::FILE* archivo = std::fopen(nombre, "rb"); // the same bytes on every system
+    std::FILE* archivo = abreArchivoDeDatos(nombre);
     if (archivo == nullptr) {
         imprime("\nArchivo  %s  inexistente.\n\n", nombre);
-        return 1;
+        return rechazada(Fin::archivoRechazado);
     }
     int m, n;
     leeDimensiones(archivo, m, n);
@@ -51,7 +61,7 @@ int desdeArchivo(const char* nombre)
     if (m < 1 || n < 1) {
         std::fclose(archivo);
         imprimeLinea("\n ERROR: m y n deben ser enteros positivos.\n");
-        return 1;
+        return rechazada(Fin::archivoRechazado);
     }
     Matr trabajo, respaldo;
     if (!creaLasDos(m, n, trabajo, respaldo)) {
@@ -61,8 +71,8 @@ int desdeArchivo(const char* nombre)
     const int leida = lectMatr(archivo, trabajo, m, n);
     std::fclose(archivo);
     if (!leida)
-        return 1;
-    muestraYOpera(trabajo, m, n, respaldo);
+        return rechazada(Fin::archivoRechazado);
+    muestraYOpera(Origen::archivo, nombre, trabajo, m, n, respaldo);
     return 0;
 }
 
@@ -70,17 +80,17 @@ int desdeTeclado()
 {
     const int m = lectEnt(" numero de filas    = m", 0, DIMENSION_TECLADO);
     if (m == 0)
-        return 1;
+        return rechazada(Fin::dimensionCero);
     const int n = lectEnt(" numero de columnas = n", 0, DIMENSION_TECLADO);
     if (n == 0)
-        return 1;
+        return rechazada(Fin::dimensionCero);
     imprime(" m = %d    n = %d\n", m, n);
 
     Matr trabajo, respaldo;
     if (!creaLasDos(m, n, trabajo, respaldo))
         faltaMemoria();
     lectMatr(trabajo, m, n);
-    muestraYOpera(trabajo, m, n, respaldo);
+    muestraYOpera(Origen::teclado, "", trabajo, m, n, respaldo);
     return 0;
 }
 

@@ -16,7 +16,11 @@ namespace {
 
 struct FinDeSesion {
     int estado;
+    Causa causa;
 };
+
+// The session under way, when it was asked for by a Peticion.
+const Peticion* pedida = nullptr;
 
 std::vector<void*> matrices, temporales;
 long cuentaReservas = 0, negada = -1;
@@ -43,6 +47,17 @@ void devuelveDesde(std::size_t primeraMatriz)
     temporales.clear();
 }
 
+// A file of these bytes, to be read from its start.
+std::FILE* archivoCon(const std::string& bytes)
+{
+    std::FILE* f = std::tmpfile();
+    if (f == nullptr)
+        std::abort();
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::rewind(f);
+    return f;
+}
+
 std::FILE* descarte()
 {
     static std::FILE* nulo = std::fopen("/dev/null", "w");
@@ -52,7 +67,7 @@ std::FILE* descarte()
 }
 
 struct Carpeta {
-    std::string ruta, original;
+    std::string ruta;
     std::vector<std::string> archivos;
 };
 
@@ -60,10 +75,9 @@ Carpeta creaCarpeta()
 {
     const char* tmp = std::getenv("TMPDIR");
     std::string plantilla = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/opfilas-arnes-XXXXXX";
-    char cwd[4096];
-    if (mkdtemp(plantilla.data()) == nullptr || getcwd(cwd, sizeof cwd) == nullptr)
+    if (mkdtemp(plantilla.data()) == nullptr)
         std::abort();
-    return {plantilla, cwd, {}};
+    return {plantilla, {}};
 }
 
 void borraCarpeta();
@@ -84,6 +98,24 @@ void borraCarpeta()
     rmdir(carpeta().ruta.c_str());
 }
 
+// The ends that come from below the dialogue are told here, as they come back.
+void cuentaFinFatal(const FinDeSesion& fin)
+{
+    switch (fin.causa) {
+    case Causa::sesion:
+        return;
+    case Causa::finDeEntrada:
+        cuenta::fin(Fin::finDeEntrada, fin.estado);
+        return;
+    case Causa::sinMemoria:
+        cuenta::fin(Fin::sinMemoria, fin.estado);
+        return;
+    case Causa::desbordamiento:
+        cuenta::fin(Fin::desbordamiento, fin.estado);
+        return;
+    }
+}
+
 int corre(const std::function<void()>& f, std::FILE* destino)
 {
     const std::size_t primeraMatriz = matrices.size();
@@ -94,6 +126,7 @@ int corre(const std::function<void()>& f, std::FILE* destino)
         f();
     } catch (const FinDeSesion& fin) {
         estado = fin.estado;
+        cuentaFinFatal(fin);
     }
     vaciaSalida();
     fijaSalida(nullptr);
@@ -103,7 +136,7 @@ int corre(const std::function<void()>& f, std::FILE* destino)
 
 } // namespace
 
-void terminaProceso(int estado) { throw FinDeSesion{estado}; }
+void terminaProceso(int estado, Causa causa) { throw FinDeSesion{estado, causa}; }
 
 void* reservaMemoria(std::size_t bytes) { return reserva(bytes, matrices); }
 
@@ -115,6 +148,18 @@ void liberaTemporal(void* bloque)
     if (p != temporales.end())
         temporales.erase(p);
     std::free(bloque);
+}
+
+std::FILE* abreArchivoDeDatos(const char* nombre)
+{
+    if (pedida != nullptr && pedida->sirve) {
+        const std::optional<std::string> bytes = pedida->sirve(nombre);
+        return bytes ? archivoCon(*bytes) : nullptr;
+    }
+    // A name is looked up as the program looks it up from that folder.
+    const std::string desde = pedida != nullptr ? pedida->carpeta : carpeta().ruta;
+    const bool relativo = nombre[0] != '/' && !desde.empty();
+    return std::fopen(relativo ? (desde + "/" + nombre).c_str() : nombre, "rb");
 }
 
 void niegaReserva(long cual) { negada = cual; }
@@ -153,28 +198,33 @@ void escribeArchivo(const std::string& nombre, const std::string& bytes)
 
 int ejecutaSesion(const std::string& tecleado, std::string* salida)
 {
-    std::FILE* entrada = std::tmpfile();
-    if (entrada == nullptr)
-        std::abort();
-    std::fwrite(tecleado.data(), 1, tecleado.size(), entrada);
-    std::rewind(entrada);
+    std::FILE* entrada = archivoCon(tecleado);
     fijaEntrada(entrada);
-
-    // The session opens its data files by the names typed, so it runs in
-    // the working folder; the fuzzer's own paths stay relative to its own.
-    const Carpeta& c = carpeta();
-    if (chdir(c.ruta.c_str()) != 0)
-        std::abort();
+    carpeta(); // made before the run, which may end at any point
     const auto sesionEntera = [] { terminaProceso(sesion()); };
     const int estado = salida != nullptr ? ejecutaCapturando(sesionEntera, *salida) : ejecuta(sesionEntera);
-    if (chdir(c.original.c_str()) != 0)
-        std::abort();
-
     fijaEntrada(nullptr);
     std::fclose(entrada);
     if (estado != 0 && estado != 1)
         __builtin_trap(); // a session ends with status 0 or 1
     return estado;
+}
+
+Ejecucion ejecutaSesion(const Peticion& peticion)
+{
+    std::FILE* entrada = archivoCon(peticion.respuestas);
+    fijaEntrada(entrada);
+    Registro registro;
+    fijaOyente(&registro);
+    pedida = &peticion;
+    Ejecucion hecha;
+    hecha.estado = ejecutaCapturando([] { terminaProceso(sesion()); }, hecha.salida);
+    pedida = nullptr;
+    fijaOyente(nullptr);
+    fijaEntrada(nullptr);
+    std::fclose(entrada);
+    hecha.sucesos = std::move(registro.sucesos);
+    return hecha;
 }
 
 void reducePorCamino(Matr A, int m, int n, bool sinFracciones, FinDelCamino& fin, Avance& hasta)

@@ -1,15 +1,40 @@
 #pragma once
 
 #include "matrix/sin_fracciones.h"
+#include "runner/registro.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 // Pieces of the program, or whole sessions, run inside this process: the
-// harness brings its own process services, so that a fuzzer or a test runs
-// millions of them in one process. The end of a run comes back here as a
-// status; the storage a run took is given back after it; nothing is left
-// open, and the working folder goes when the process ends.
+// runner brings its own process services, so that a fuzzer, a test or a
+// grader runs thousands of them in one process. The end of a run comes back
+// here as a status; the storage a run took is given back after it; nothing
+// is left open, and the runner's own working folder goes when the process
+// ends.
+
+// A whole session to run: its answers, and where its data file comes from.
+struct Peticion {
+    std::string respuestas;
+    // The data file named at its prompt is looked up in this folder (empty:
+    // the current one)...
+    std::string carpeta;
+    // ...unless sirve is set: it is given the name typed and gives the
+    // file's bytes, or nothing for a file that is not there.
+    std::function<std::optional<std::string>(const std::string& nombre)> sirve;
+};
+
+// What a session did: its exit status, its transcript, and what its
+// dialogue told, in order (the fatal ends included).
+struct Ejecucion {
+    int estado = 0;
+    std::string salida;
+    std::vector<Suceso> sucesos;
+};
+
+Ejecucion ejecutaSesion(const Peticion& peticion);
 
 // Runs f with its output captured in salida; the status it ended with (0
 // when it returns).
@@ -18,9 +43,9 @@ int ejecutaCapturando(const std::function<void()>& f, std::string& salida);
 // The same, the output discarded.
 int ejecuta(const std::function<void()>& f);
 
-// One whole session with tecleado as its standard input, in the harness's
-// working folder, its output discarded or kept in salida. Traps unless it
-// ends with status 0 or 1.
+// One whole session with tecleado as its standard input, its data files in
+// the runner's working folder, its output discarded or kept in salida.
+// Traps unless it ends with status 0 or 1.
 int ejecutaSesion(const std::string& tecleado, std::string* salida = nullptr);
 
 // A file of the working folder, for a session to read.

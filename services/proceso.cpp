@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-void terminaProceso(int estado)
+void terminaProceso(int estado, Causa)
 {
     // A transcript that lost bytes must not pass for a whole one.
     if (const int error = cierraSalida(); error != 0) {
@@ -22,3 +22,5 @@ void* reservaMemoria(std::size_t bytes) { return std::malloc(bytes == 0 ? 1 : by
 void* reservaTemporal(std::size_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
 
 void liberaTemporal(void* bloque) { std::free(bloque); }
+
+std::FILE* abreArchivoDeDatos(const char* nombre) { return std::fopen(nombre, "rb"); }

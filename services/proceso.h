@@ -1,15 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
-// What the run takes from its process: its end and its memory. Every fatal
-// path (an overflow, the end of input, no memory) ends through
-// terminaProceso, and all storage comes from here, so that a fuzz harness or
-// a test can link its own versions and run many sessions in one process.
+// What the run takes from its process: its end, its memory and its data
+// file. Every fatal path (an overflow, the end of input, no memory) ends
+// through terminaProceso, all storage comes from here, and the data file is
+// opened here, so that the runner of sessions in memory can link its own
+// versions and run many sessions in one process.
+
+// Why a run ends before its dialogue does, for a runner that tells it.
+enum class Causa { sesion, finDeEntrada, sinMemoria, desbordamiento };
 
 // Ends the run with the given exit status, after the output has been flushed
 // and checked: when a write failed, one line on standard error and status 2.
-[[noreturn]] void terminaProceso(int estado);
+[[noreturn]] void terminaProceso(int estado, Causa causa = Causa::sesion);
 
 // Storage for a matrix, kept to the end of the run (a real block even for
 // 0 bytes), or nullptr.
@@ -18,3 +23,7 @@ void* reservaMemoria(std::size_t bytes);
 // Scratch storage, given back with liberaTemporal when done, or nullptr.
 void* reservaTemporal(std::size_t bytes);
 void liberaTemporal(void* bloque);
+
+// The data file of that name, opened to read its bytes as they are, or
+// nullptr.
+std::FILE* abreArchivoDeDatos(const char* nombre);
