@@ -2,14 +2,17 @@
 
 #include "dialogue/sesion.h"
 #include "input/lineas.h"
+#include "services/plataforma.h"
 #include "services/proceso.h"
 #include "services/salida.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <string>
-#include <unistd.h>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -50,7 +53,7 @@ void devuelveDesde(std::size_t primeraMatriz)
 // A file of these bytes, to be read from its start.
 std::FILE* archivoCon(const std::string& bytes)
 {
-    std::FILE* f = std::tmpfile();
+    std::FILE* f = archivoTemporal();
     if (f == nullptr)
         std::abort();
     std::fwrite(bytes.data(), 1, bytes.size(), f);
@@ -60,7 +63,7 @@ std::FILE* archivoCon(const std::string& bytes)
 
 std::FILE* descarte()
 {
-    static std::FILE* nulo = std::fopen("/dev/null", "w");
+    static std::FILE* nulo = archivoNulo();
     if (nulo == nullptr)
         std::abort();
     return nulo;
@@ -71,13 +74,19 @@ struct Carpeta {
     std::vector<std::string> archivos;
 };
 
+// A folder of its own under the system's temporary one.
 Carpeta creaCarpeta()
 {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string plantilla = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/opfilas-arnes-XXXXXX";
-    if (mkdtemp(plantilla.data()) == nullptr)
-        std::abort();
-    return {plantilla, {}};
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path raiz = fs::temp_directory_path(error);
+    std::random_device azar;
+    for (int intento = 0; intento < 100 && !error; ++intento) {
+        const fs::path ruta = raiz / ("opfilas-sesiones-" + std::to_string(azar()));
+        if (fs::create_directory(ruta, error))
+            return {ruta.string(), {}};
+    }
+    std::abort();
 }
 
 void borraCarpeta();
@@ -93,9 +102,10 @@ Carpeta& carpeta()
 
 void borraCarpeta()
 {
+    std::error_code error;
     for (const std::string& a : carpeta().archivos)
-        unlink((carpeta().ruta + "/" + a).c_str());
-    rmdir(carpeta().ruta.c_str());
+        std::filesystem::remove(carpeta().ruta + "/" + a, error);
+    std::filesystem::remove(carpeta().ruta, error);
 }
 
 // The ends that come from below the dialogue are told here, as they come back.
@@ -170,7 +180,7 @@ int ejecuta(const std::function<void()>& f) { return corre(f, descarte()); }
 
 int ejecutaCapturando(const std::function<void()>& f, std::string& salida)
 {
-    std::FILE* captura = std::tmpfile();
+    std::FILE* captura = archivoTemporal();
     if (captura == nullptr)
         std::abort();
     const int estado = corre(f, captura);

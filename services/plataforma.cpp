@@ -133,3 +133,26 @@ void entradaYSalidaBinarias()
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
 }
+
+std::FILE* archivoTemporal()
+{
+#if defined(_WIN32)
+    wchar_t carpeta[MAX_PATH + 1], ruta[MAX_PATH + 1];
+    const DWORD largo = GetTempPathW(MAX_PATH + 1, carpeta);
+    if (largo == 0 || largo > MAX_PATH || GetTempFileNameW(carpeta, L"opf", 0, ruta) == 0)
+        return nullptr;
+    // D: deleted when closed.
+    return _wfopen(ruta, L"w+bD");
+#else
+    return std::tmpfile();
+#endif
+}
+
+std::FILE* archivoNulo()
+{
+#if defined(_WIN32)
+    return std::fopen("NUL", "wb");
+#else
+    return std::fopen("/dev/null", "wb");
+#endif
+}

@@ -25,3 +25,10 @@ inline int leeByte(std::FILE* archivo)
     return getc_unlocked(archivo);
 #endif
 }
+
+// A file of no name, to write and read back, gone when closed; nullptr when
+// none can be had. (Windows's tmpfile makes it where a user may not write.)
+std::FILE* archivoTemporal();
+
+// A file whose writes go nowhere.
+std::FILE* archivoNulo();
