@@ -1,0 +1,34 @@
+#include "solution/latex_comun.h"
+
+namespace {
+
+std::string columnasConBarra(int n, int barra)
+{
+    return std::string(static_cast<std::size_t>(n - barra), 'c') + "|" + std::string(static_cast<std::size_t>(barra), 'c');
+}
+
+} // namespace
+
+std::string matrizEnLatex(const Matriz& a, int barra)
+{
+    const bool conBarra = barra > 0 && barra < a.n;
+    std::string t = conBarra ? "\\left(\\begin{array}{" + columnasConBarra(a.n, barra) + "}\n" : "\\begin{pmatrix}\n";
+    for (int i = 0; i < a.m; ++i) {
+        for (int j = 0; j < a.n; ++j)
+            t += (j > 0 ? " & " : "") + racEnLatex(a.en(i, j));
+        t += i + 1 < a.m ? " \\\\\n" : "\n";
+    }
+    return t + (conBarra ? "\\end{array}\\right)" : "\\end{pmatrix}");
+}
+
+std::string rotuloEnLatex(const Eslabon& eslabon, const Notacion& notacion)
+{
+    if (eslabon.pasos.empty())
+        return "\\text{" + nombreDelEfecto({0}, eslabon.efecto) + "}";
+    if (eslabon.pasos.size() == 1)
+        return pasoEnLatex(eslabon.pasos[0], notacion);
+    std::string pila;
+    for (const Paso& paso : eslabon.pasos)
+        pila += (pila.empty() ? "" : " \\\\ ") + pasoEnLatex(paso, notacion);
+    return "\\substack{" + pila + "}";
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "notation/notacion.h"
+#include "solution/cadena.h"
+
+#include <string>
+
+// The pieces of LaTeX math that the LaTeX document and the Markdown share.
+
+// A matrix: pmatrix, each fraction as \frac; with a bar before its last
+// barra columns (0: none), an array between \left( and \right).
+std::string matrizEnLatex(const Matriz& a, int barra);
+
+// What an arrow carries: the step, the additions stacked with \substack,
+// or the name of code 100 or 200 as text.
+std::string rotuloEnLatex(const Eslabon& eslabon, const Notacion& notacion);

@@ -1,0 +1,150 @@
+// opfilas-solucion: replays a session from its answers file and prints its
+// worked solution.
+#include "runner/ejecutor.h"
+#include "services/plataforma.h"
+#include "services/salida.h"
+#include "solution/avisos.h"
+#include "solution/orden.h"
+#include "solution/texto_de_respuestas.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+const int USO_INCORRECTO = 2;
+
+// The usual causes in Spanish; the system's words for the rest.
+std::string causa(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return "no existe";
+    case EACCES:
+        return "no hay permiso para leerlo";
+    case EISDIR:
+        return "es una carpeta";
+    default:
+        return std::strerror(error);
+    }
+}
+
+int falla(const std::string& mensaje)
+{
+    // What the user typed may hold anything; the terminal gets it legible.
+    std::fprintf(stderr, "opfilas-solucion: %s\n", nombreLegible(mensaje).c_str());
+    return USO_INCORRECTO;
+}
+
+// The whole file (standard input for "-"), or nothing with errno's cause.
+std::optional<std::string> leeArchivo(const std::string& ruta, int& error)
+{
+    errno = 0;
+    const bool entrada = ruta == "-";
+    std::FILE* f = entrada ? stdin : std::fopen(ruta.c_str(), "rb");
+    if (f == nullptr) {
+        error = errno != 0 ? errno : EIO;
+        return std::nullopt;
+    }
+    std::string bytes;
+    char bloque[65536];
+    std::size_t leidos;
+    while ((leidos = std::fread(bloque, 1, sizeof bloque, f)) > 0)
+        bytes.append(bloque, leidos);
+    error = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
+    if (!entrada)
+        std::fclose(f);
+    return error == 0 ? std::optional<std::string>(bytes) : std::nullopt;
+}
+
+// The data file a session asked for, looked up as the program looks it up
+// (from the current folder), and what became of it.
+struct ArchivoDeDatos {
+    std::string nombre;
+    int error = 0;
+};
+
+// Why a session that never had its matrix cannot be shown.
+std::string sinMatriz(const Historia& hist, const ArchivoDeDatos& datos)
+{
+    if (hist.fin == Fin::archivoRechazado && datos.error == ENOENT)
+        return "no se encuentra el archivo de datos «" + datos.nombre + "» en la carpeta actual";
+    if (hist.fin == Fin::archivoRechazado && datos.error != 0)
+        return "no se puede leer el archivo de datos «" + datos.nombre + "»: " + causa(datos.error);
+    if (hist.fin == Fin::archivoRechazado)
+        return "el archivo de datos «" + datos.nombre + "» no tiene una matriz válida";
+    if (hist.fin == Fin::dimensionCero)
+        return "la sesión no tiene matriz: se tecleó 0 como número de filas o de columnas";
+    if (hist.fin == Fin::sinMemoria)
+        return "no hay memoria para la matriz de la sesión";
+    return "las respuestas se acaban antes de que la matriz de la sesión esté entera";
+}
+
+std::string escrita(const Historia& hist, const Orden& orden)
+{
+    switch (orden.formato) {
+    case Formato::latex:
+        return solucionEnLatex(hist, orden.opciones);
+    case Formato::markdown:
+        return solucionEnMarkdown(hist, orden.opciones);
+    case Formato::texto:
+        return solucionEnTexto(hist, orden.opciones);
+    }
+    return "";
+}
+
+int escribe(const std::string& texto)
+{
+    escribeBytes(texto.data(), texto.size());
+    if (const int error = cierraSalida(); error != 0)
+        return falla(std::string("error al escribir la salida: ") + std::strerror(error));
+    return 0;
+}
+
+int resuelve(const Orden& orden)
+{
+    int error = 0;
+    const std::optional<std::string> bytes = leeArchivo(orden.respuestas, error);
+    if (!bytes)
+        return falla("no se puede leer el archivo de respuestas «" + orden.respuestas + "»: " + causa(error));
+    const std::optional<std::string> respuestas = textoDeRespuestas(*bytes);
+    if (!respuestas)
+        return falla("el archivo de respuestas «" + orden.respuestas + "» empieza como UTF-16 pero no lo es");
+
+    Peticion peticion;
+    peticion.respuestas = *respuestas;
+    ArchivoDeDatos datos;
+    peticion.sirve = [&datos](const std::string& nombre) {
+        datos = {nombre, 0};
+        return leeArchivo(nombre, datos.error);
+    };
+    const Historia hist = historiaDe(ejecutaSesion(peticion).sucesos);
+    if (!hist.empezada)
+        return falla(sinMatriz(hist, datos));
+    if (orden.opciones.barra >= hist.inicial.n)
+        return falla("--barra " + std::to_string(orden.opciones.barra) + " no deja columnas antes de la barra: la matriz tiene " +
+                     std::to_string(hist.inicial.n));
+    return escribe(escrita(hist, orden));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    entradaYSalidaBinarias();
+    const Orden orden = leeOrden({argv + 1, argv + argc});
+    switch (orden.que) {
+    case Orden::Que::ayuda:
+        return escribe(AYUDA);
+    case Orden::Que::version:
+        return escribe("opfilas-solucion " OPFILAS_VERSION "\n");
+    case Orden::Que::error:
+        return falla(orden.error);
+    case Orden::Que::solucion:
+        break;
+    }
+    return resuelve(orden);
+}

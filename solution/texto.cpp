@@ -1,0 +1,64 @@
+#include "solution/solucion.h"
+
+#include "display/pantalla.h"
+#include "solution/avisos.h"
+
+#include <vector>
+
+namespace {
+
+const int SEPARACION = 2; // as the program prints a matrix
+
+// The program's own fields: each column right-aligned, two wider than its
+// widest entry; with a bar, a column of its own before the last barra.
+std::string matrizEnTexto(const Matriz& a, int barra)
+{
+    std::vector<int> anchos(static_cast<std::size_t>(a.n), 0);
+    for (int j = 0; j < a.n; ++j)
+        for (int i = 0; i < a.m; ++i)
+            anchos[static_cast<std::size_t>(j)] = maxi(anchos[static_cast<std::size_t>(j)], numColRac(a.en(i, j)));
+    const int corte = barra > 0 && barra < a.n ? a.n - barra : -1;
+    std::string t;
+    for (int i = 0; i < a.m; ++i) {
+        for (int j = 0; j < a.n; ++j) {
+            if (j == corte)
+                t += std::string(SEPARACION, ' ') + "|";
+            char entrada[TEXTO_RAC_MAXIMO];
+            const int largo = textoRac(a.en(i, j), entrada);
+            t += std::string(static_cast<std::size_t>(maxi(anchos[static_cast<std::size_t>(j)] + SEPARACION - largo, 0)), ' ');
+            t.append(entrada, static_cast<std::size_t>(largo));
+        }
+        t += "\n";
+    }
+    return t;
+}
+
+// The operations of an arrow, one a line, or the name of code 100 or 200.
+std::string lineasDe(const Eslabon& eslabon, const Notacion& notacion)
+{
+    if (eslabon.pasos.empty())
+        return nombreDelEfecto({0}, eslabon.efecto) + "\n";
+    std::string t;
+    for (const Paso& paso : eslabon.pasos)
+        t += pasoEnTexto(paso, notacion) + "\n";
+    return t;
+}
+
+} // namespace
+
+std::string solucionEnTexto(const Historia& hist, const Opciones& opciones)
+{
+    std::string t = titulo(hist, nombreLegible(hist.archivo)) + "\n\n";
+    if (!hist.empezada)
+        return t + SIN_MATRIZ + "\n";
+    const Cadena cadena = cadenaDe(hist, opciones.agrupa);
+    t += matrizEnTexto(cadena.inicial, opciones.barra);
+    for (const Eslabon& e : cadena.eslabones)
+        t += "\n" + lineasDe(e, opciones.notacion) + "\n" + matrizEnTexto(e.matriz, opciones.barra);
+    if (cadena.noInvertible)
+        t += std::string("\n") + NO_INVERTIBLE + "\n";
+    const std::string corte = avisoDelCorte(cadena, pasoEnTexto(cadena.paso, opciones.notacion));
+    if (!corte.empty())
+        t += "\n" + corte + "\n";
+    return t;
+}

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# opfilas-solucion as a command: its status, its one-line Spanish messages on
+# standard error and nothing on standard output for every wrong use, its help
+# and version, answers files as editors save them, the data file looked up
+# in the current folder, and output that cannot be written.
+# Usage: solucion_orden.sh PROGRAM
+set -u
+programa=$(realpath "$1")
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir" || exit 2
+fallo=0
+
+printf '2 2\n1 2\n3 4\n' >m.txt
+printf '0\nm.txt\n2\n2\n-3\n1\n0\n' >buena
+printf '0\nfalta.txt\n0\n' >sin-datos
+printf '2 2\n1 x\n3 4\n' >mala.txt
+printf '0\nmala.txt\n0\n' >datos-malos
+printf '1\n0\n' >sin-matriz
+printf '\xEF\xBB\xBF0\nm.txt\n2\n2\n-3\n1\n0\n' >con-marca
+printf '0\nm.txt\n2\n2\n-3\n1\n0\n' | iconv -f UTF-8 -t UTF-16 >utf16  # with its mark
+printf '\xFF\xFE0\x00\n' >utf16-cortado
+mkdir carpeta
+
+# usa STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...: one run, checked. An
+# empty pattern: that stream must be empty. A message is one line.
+usa() {
+    local estado=$1 salida=$2 errores=$3
+    shift 3
+    "$programa" "$@" >out 2>err </dev/null
+    local visto=$?
+    local caso="opfilas-solucion $*"
+    [ "$visto" = "$estado" ] || { echo "$caso: status $visto, expected $estado"; fallo=1; }
+    if [ -z "$salida" ]; then
+        [ -s out ] && { echo "$caso: standard output not empty:"; head -n 3 out; fallo=1; }
+    else
+        grep -q -- "$salida" out || { echo "$caso: standard output lacks $salida:"; head -n 5 out; fallo=1; }
+    fi
+    if [ -z "$errores" ]; then
+        [ -s err ] && { echo "$caso: standard error not empty:"; cat err; fallo=1; }
+    else
+        { [ "$(wc -l <err)" = 1 ] && grep -q "^opfilas-solucion: .*$errores" err; } ||
+            { echo "$caso: standard error is not the one line about $errores:"; cat err; fallo=1; }
+    fi
+}
+
+usa 0 'documentclass' '' buena
+usa 0 'F₂ → F₂ − 3·F₁' '' --formato texto buena
+usa 0 'F₂ → F₂ − 3·F₁' '' --formato=texto buena
+usa 0 '^\$\$$' '' --formato markdown buena
+usa 0 'R_2 \\to R_2 - 3R_1' '' --letra R buena
+usa 0 'array}{c|c}' '' --barra 1 buena
+usa 0 '^Uso: opfilas-solucion' '' --help
+usa 0 '^opfilas-solucion [0-9]' '' --version
+usa 0 'F₂ → F₂ − 3·F₁' '' --formato texto con-marca
+usa 0 'F₂ → F₂ − 3·F₁' '' --formato texto utf16
+usa 0 'F₂ → F₂ − 3·F₁' '' --formato texto -- buena
+usa 2 '' 'falta el archivo de respuestas'
+usa 2 '' 'sobra' buena buena
+usa 2 '' 'opción desconocida' --colores buena
+usa 2 '' 'formato desconocido' --formato pdf buena
+usa 2 '' '--formato necesita' buena --formato
+usa 2 '' '--barra necesita' --barra 0 buena
+usa 2 '' '--barra necesita' --barra dos buena
+usa 2 '' 'no deja columnas' --barra 2 buena
+usa 2 '' '--letra necesita' --letra 'F1' buena
+usa 2 '' 'no se puede leer el archivo de respuestas «no-esta»: no existe' no-esta
+usa 2 '' 'no se puede leer el archivo de respuestas «carpeta»: es una carpeta' carpeta
+usa 2 '' 'empieza como UTF-16' utf16-cortado
+usa 2 '' 'no se encuentra el archivo de datos «falta.txt»' sin-datos
+usa 2 '' '«mala.txt» no tiene una matriz válida' datos-malos
+usa 2 '' 'la sesión no tiene matriz' sin-matriz
+
+# The answers from standard input.
+"$programa" --formato texto - <buena >out 2>err && grep -q 'F₂ → F₂ − 3·F₁' out ||
+    { echo "answers from standard input: not replayed"; cat err; fallo=1; }
+
+# The data file is looked up from where the command runs, not from where the
+# answers file is.
+mkdir otra
+(cd otra && "$programa" ../buena >out 2>err)
+[ $? = 2 ] && grep -q 'no se encuentra el archivo de datos «m.txt»' otra/err ||
+    { echo "the data file was not looked up in the current folder"; fallo=1; }
+
+# Output that cannot be written is not a solution.
+if [ -w /dev/full ]; then
+    "$programa" buena >/dev/full 2>err
+    estado=$?
+    { [ $estado = 2 ] && grep -q '^opfilas-solucion: error al escribir la salida: ' err; } ||
+        { echo "output to /dev/full: status $estado"; cat err; fallo=1; }
+fi
+
+[ $fallo = 0 ] && echo "opfilas-solucion behaves as documented"
+exit $fallo

@@ -1,0 +1,294 @@
+// The worked solution: the chain that stands after the undos, the grouping of
+// the additions that clear a column, the options of the courses, where a
+// session stopped, each format's exact text, and the decoding of an answers
+// file as editors save it.
+#include "ayuda.h"
+
+#include "runner/ejecutor.h"
+#include "solution/avisos.h"
+#include "solution/cadena.h"
+#include "solution/solucion.h"
+#include "solution/texto_de_respuestas.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string EJEMPLO = "2 3\n1/2 2 3\n-4, 5/3, 6\n";
+// Its first column is cleared by F₂ → F₂ − 2·F₁ and F₃ → F₃ − 3·F₁.
+const std::string COLUMNA = "3 3\n1 2 3\n2 1 0\n3 0 1\n";
+
+Historia historiaDeSesion(const std::string& respuestas, const std::string& datos = EJEMPLO)
+{
+    Peticion p;
+    p.respuestas = respuestas;
+    p.sirve = [datos](const std::string&) { return std::optional<std::string>(datos); };
+    return historiaDe(ejecutaSesion(p).sucesos);
+}
+
+// What the arrows of the chain carry, " | " between arrows, "; " within one.
+std::string flechas(const Cadena& cadena)
+{
+    std::string t;
+    for (const Eslabon& e : cadena.eslabones) {
+        t += t.empty() ? "" : " | ";
+        if (e.pasos.empty())
+            t += nombreDelEfecto({0}, e.efecto);
+        for (std::size_t k = 0; k < e.pasos.size(); ++k)
+            t += (k > 0 ? "; " : "") + pasoEnTexto(e.pasos[k]);
+    }
+    return t;
+}
+
+std::string leeTodo(const fs::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << f.rdbuf();
+    return bytes.str();
+}
+
+std::string primeraLinea(const std::string& t) { return t.substr(0, t.find('\n')); }
+
+const std::string ARCHIVO = "0\nej.txt\n";
+const std::string CAMBIA = "3\n1\n2\n";    // F₁ ↔ F₂
+const std::string SUMA = "2\n2\n8\n1\n";  // F₂ → F₂ + 8·F₁
+const std::string DESHAZ = "-1\n";
+
+} // namespace
+
+TEST(Cadena, AnUndoTakesBackTheStepItUndidAndOnlyOneLevel)
+{
+    const struct {
+        std::string respuestas;
+        const char* flechas;
+    } casos[] = {
+        {CAMBIA + DESHAZ + "0\n", ""},
+        {CAMBIA + SUMA + DESHAZ + "0\n", "F₁ ↔ F₂"},
+        {CAMBIA + SUMA + DESHAZ + DESHAZ + "0\n", "F₁ ↔ F₂"},
+        {CAMBIA + DESHAZ + SUMA + "0\n", "F₂ → F₂ + 8·F₁"},
+        {DESHAZ + CAMBIA + "0\n", "F₁ ↔ F₂"},
+        {CAMBIA + "200\n" + DESHAZ + "0\n", ""}, // not square: nothing done, the store kept
+        {SUMA + "100\n", "F₂ → F₂ + 8·F₁ | forma escalonada reducida"},
+        {CAMBIA + SUMA + DESHAZ + "1\n1\n-1/4\n", "F₁ ↔ F₂ | F₁ → −¼·F₁"}, // ends at no code 0
+    };
+    for (const auto& c : casos) {
+        const Historia h = historiaDeSesion(ARCHIVO + c.respuestas);
+        const Cadena cadena = cadenaDe(h, false);
+        EXPECT_EQ(flechas(cadena), c.flechas) << c.respuestas;
+        EXPECT_EQ(cadena.eslabones.empty() ? cadena.inicial : cadena.eslabones.back().matriz, h.actual())
+            << c.respuestas;
+    }
+}
+
+TEST(Cadena, OnOneRowTheStepsThatCannotBeDoneTakeNoStore)
+{
+    // The undo after code 2 on one row undoes the scaling before it.
+    const Historia h = historiaDeSesion("1\n1\n2\n3\n4\n1\n1\n2\n2\n-1\n0\n");
+    EXPECT_EQ(flechas(cadenaDe(h, false)), "");
+    EXPECT_EQ(h.actual(), h.inicial);
+}
+
+class CadenaAleatoria : public Aleatoria {};
+
+TEST_F(CadenaAleatoria, TheChainEndsOnTheMatrixThatStandsGroupedOrNot)
+{
+    const char* const pasos[] = {"3\n1\n2\n", "3\n3\n1\n",  "2\n2\n-2\n1\n", "2\n3\n-3\n1\n", "2\n3\n1/2\n2\n",
+                                 "1\n2\n-1\n", "1\n1\n3/2\n", "-1\n",         "-1\n",          "200\n"};
+    for (int sesion = 0; sesion < 200; ++sesion) {
+        std::string respuestas = "0\nej.txt\n";
+        const int cuantos = static_cast<int>(azar() % 12);
+        for (int k = 0; k < cuantos; ++k)
+            respuestas += pasos[azar() % std::size(pasos)];
+        respuestas += azar() % 4 == 0 ? "100\n" : "0\n";
+        caso(respuestas);
+        const Historia h = historiaDeSesion(respuestas, COLUMNA);
+        for (const bool agrupa : {false, true}) {
+            const Cadena cadena = cadenaDe(h, agrupa);
+            ASSERT_EQ(cadena.eslabones.empty() ? cadena.inicial : cadena.eslabones.back().matriz, h.actual());
+        }
+        std::size_t sueltos = 0, agrupados = 0;
+        for (const Eslabon& e : cadenaDe(h, false).eslabones)
+            sueltos += e.pasos.size();
+        for (const Eslabon& e : cadenaDe(h, true).eslabones)
+            agrupados += e.pasos.size();
+        ASSERT_EQ(sueltos, agrupados);
+    }
+}
+
+TEST(Agrupa, TheAdditionsFromOneRowThatClearOneColumnShareAnArrow)
+{
+    const std::string ceroEn2 = "2\n2\n-2\n1\n", ceroEn3 = "2\n3\n-3\n1\n";
+    const struct {
+        std::string respuestas;
+        const char* flechas;
+    } casos[] = {
+        {ceroEn2 + ceroEn3, "F₂ → F₂ − 2·F₁; F₃ → F₃ − 3·F₁"},
+        {ceroEn2 + "2\n3\n-1\n1\n", "F₂ → F₂ − 2·F₁ | F₃ → F₃ − F₁"}, // clears nothing
+        {ceroEn2 + "2\n3\n3\n2\n", "F₂ → F₂ − 2·F₁ | F₃ → F₃ + 3·F₂"}, // another row
+        {ceroEn2 + "3\n2\n3\n" + ceroEn3, "F₂ → F₂ − 2·F₁ | F₂ ↔ F₃ | F₃ → F₃ − 3·F₁"},
+        {ceroEn2 + ceroEn3 + DESHAZ, "F₂ → F₂ − 2·F₁"},
+        {"2\n3\n1\n2\n" + ceroEn2, "F₃ → F₃ + F₂ | F₂ → F₂ − 2·F₁"}, // only the second clears
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(flechas(cadenaDe(historiaDeSesion(ARCHIVO + c.respuestas + "0\n", COLUMNA), true)), c.flechas)
+            << c.respuestas;
+
+    const Historia h = historiaDeSesion(ARCHIVO + ceroEn2 + ceroEn3 + "0\n", COLUMNA);
+    Opciones juntas;
+    juntas.agrupa = true;
+    EXPECT_NE(solucionEnLatex(h, juntas).find("\\xrightarrow{\\substack{F_2 \\to F_2 - 2F_1 \\\\ F_3 \\to F_3 - 3F_1}}\n"),
+              std::string::npos);
+    EXPECT_NE(solucionEnMarkdown(h, juntas).find("\n$F_2 \\to F_2 - 2F_1$, $F_3 \\to F_3 - 3F_1$\n"), std::string::npos);
+    EXPECT_NE(solucionEnTexto(h, juntas).find("\nF₂ → F₂ − 2·F₁\nF₃ → F₃ − 3·F₁\n\n  1   2   3\n"), std::string::npos);
+}
+
+TEST(Formatos, TextAsTheProgramAlignsIt)
+{
+    const Historia h = historiaDeSesion(ARCHIVO + CAMBIA + SUMA + DESHAZ + "100\n");
+    EXPECT_EQ(solucionEnTexto(h), "Solución: ej.txt\n"
+                                  "\n"
+                                  "  1/2    2  3\n"
+                                  "   -4  5/3  6\n"
+                                  "\n"
+                                  "F₁ ↔ F₂\n"
+                                  "\n"
+                                  "   -4  5/3  6\n"
+                                  "  1/2    2  3\n"
+                                  "\n"
+                                  "forma escalonada reducida\n"
+                                  "\n"
+                                  "  1  0  -42/53\n"
+                                  "  0  1   90/53\n");
+}
+
+TEST(Formatos, MarkdownForNotesApps)
+{
+    const Historia h = historiaDeSesion("1\n1\n2\n3\n-6\n1\n1\n-1/3\n0\n");
+    EXPECT_EQ(solucionEnMarkdown(h), "# Solución: teclado\n"
+                                     "\n"
+                                     "$$\n"
+                                     "\\begin{pmatrix}\n"
+                                     "3 & -6\n"
+                                     "\\end{pmatrix}\n"
+                                     "$$\n"
+                                     "\n"
+                                     "$F_1 \\to -\\frac{1}{3}F_1$\n"
+                                     "\n"
+                                     "$$\n"
+                                     "\\begin{pmatrix}\n"
+                                     "-1 & 2\n"
+                                     "\\end{pmatrix}\n"
+                                     "$$\n");
+}
+
+TEST(Formatos, TheLatexOfASessionIsPinned)
+{
+    const fs::path caso = fs::path(OPFILAS_FUENTE) / "tests" / "solucion" / "fracciones";
+    Peticion p;
+    p.respuestas = leeTodo(caso / "respuestas");
+    p.carpeta = caso.string();
+    EXPECT_EQ(solucionEnLatex(historiaDe(ejecutaSesion(p).sucesos)), leeTodo(caso / "esperado.tex"));
+}
+
+TEST(Opciones, TheBarOfAnAugmentedMatrixAndAnotherLetter)
+{
+    const Historia h = historiaDeSesion(ARCHIVO + SUMA + "0\n");
+    Opciones curso;
+    curso.barra = 1;
+    curso.notacion.letra = "R";
+    EXPECT_EQ(solucionEnTexto(h, curso), "Solución: ej.txt\n"
+                                         "\n"
+                                         "  1/2    2  |  3\n"
+                                         "   -4  5/3  |  6\n"
+                                         "\n"
+                                         "R₂ → R₂ + 8·R₁\n"
+                                         "\n"
+                                         "  1/2     2  |   3\n"
+                                         "    0  53/3  |  30\n");
+    const std::string latex = solucionEnLatex(h, curso);
+    EXPECT_NE(latex.find("\\[\n\\left(\\begin{array}{cc|c}\n\\frac{1}{2} & 2 & 3 \\\\\n-4 & \\frac{5}{3} & 6\n"
+                         "\\end{array}\\right)\n\\xrightarrow{R_2 \\to R_2 + 8R_1}\n"),
+              std::string::npos);
+    EXPECT_NE(solucionEnMarkdown(h, curso).find("$R_2 \\to R_2 + 8R_1$"), std::string::npos);
+}
+
+TEST(Corte, WhereASessionStoppedIsSaid)
+{
+    const struct {
+        std::string respuestas;
+        const char* texto;
+        const char* latex;
+    } casos[] = {
+        {"1\n1\n1\n65536\n1\n1\n2\n1\n1\n65536\n", "La sesión terminó por un desbordamiento en el paso 2 (F₁ → 65536·F₁).",
+         "La sesión terminó por un desbordamiento en el paso 2 ($F_1 \\to 65536F_1$)."},
+        {"1\n3\n2\n1\n0\n0\n2147483646\n0\n1\n2\n2\n1\n3\n100\n",
+         "La sesión terminó por un desbordamiento en el paso 2 (forma escalonada reducida).",
+         "La sesión terminó por un desbordamiento en el paso 2 (forma escalonada reducida)."},
+        {ARCHIVO + SUMA, "La sesión no terminó con el código 0: las respuestas se acabaron antes.",
+         "La sesión no terminó con el código 0: las respuestas se acabaron antes."},
+        {"0\nej.txt\n2\n2\n", "La sesión no terminó con el código 0: las respuestas se acabaron antes.",
+         "La sesión no terminó con el código 0: las respuestas se acabaron antes."},
+        {"1\n2\n2\n1\n2\n2\n4\n200\n", NO_INVERTIBLE, NO_INVERTIBLE},
+    };
+    for (const auto& c : casos) {
+        const Historia h = historiaDeSesion(c.respuestas);
+        const std::string texto = solucionEnTexto(h), latex = solucionEnLatex(h);
+        EXPECT_NE(texto.find(std::string("\n\n") + c.texto + "\n"), std::string::npos) << texto;
+        EXPECT_NE(latex.find(std::string("\n\\noindent ") + c.latex + "\n\\end{document}\n"), std::string::npos) << latex;
+        EXPECT_NE(solucionEnMarkdown(h).find(c.latex), std::string::npos);
+    }
+    // A session that ended well says nothing of the kind.
+    const std::string bien = solucionEnTexto(historiaDeSesion(ARCHIVO + SUMA + "0\n"));
+    EXPECT_EQ(bien.find("sesión"), std::string::npos);
+}
+
+TEST(Nombres, ADataFilesNameCannotBreakTheDocument)
+{
+    Historia h = historiaDeSesion(ARCHIVO + "0\n");
+    h.archivo = "a_b#%&~^{}$\\<`*>ñ×\x01\xFF.txt";
+    EXPECT_NE(solucionEnLatex(h).find("\\section*{Solución: \\texttt{a\\_b\\#\\%\\&\\textasciitilde{}"
+                                      "\\textasciicircum{}\\{\\}\\$\\textbackslash{}<`*>ñ???.txt}}\n"),
+              std::string::npos);
+    EXPECT_EQ(primeraLinea(solucionEnMarkdown(h)), "# Solución: a\\_b\\#%\\&\\~^{}\\$\\\\\\<\\`\\*\\>ñ×??.txt");
+    EXPECT_EQ(primeraLinea(solucionEnTexto(h)), "Solución: a_b#%&~^{}$\\<`*>ñ×??.txt");
+}
+
+TEST(Formatos, ASessionWithoutItsMatrixHasNothingToShow)
+{
+    const Historia h = historiaDeSesion("1\n0\n");
+    ASSERT_FALSE(h.empezada);
+    EXPECT_NE(solucionEnTexto(h).find(SIN_MATRIZ), std::string::npos);
+    EXPECT_NE(solucionEnMarkdown(h).find(SIN_MATRIZ), std::string::npos);
+    EXPECT_NE(solucionEnLatex(h).find(SIN_MATRIZ), std::string::npos);
+}
+
+TEST(TextoDeRespuestas, MarksDroppedAndUtf16MadeUtf8)
+{
+    const struct {
+        std::string bytes;
+        std::optional<std::string> texto;
+    } casos[] = {
+        {"0\nej.txt\n", "0\nej.txt\n"},
+        {"", ""},
+        {"\xEF\xBB\xBF" "0\nej.txt\n", "0\nej.txt\n"},
+        {"\xEF\xBB\xBF", ""},
+        {std::string("\xFF\xFE" "0\0\n\0\xF1\0\n\0", 10), "0\nñ\n"},
+        {std::string("\xFE\xFF\0" "0\0\n\0\xF1\0\n", 10), "0\nñ\n"},
+        {std::string("\xFF\xFE\x3D\xD8\x00\xDE\n\0", 8), "\xF0\x9F\x98\x80\n"}, // a pair: U+1F600
+        {std::string("\xFF\xFE" "0\0\n", 5), std::nullopt},                   // cut short
+        {std::string("\xFF\xFE\x3D\xD8\n\0", 6), std::nullopt},               // half a pair
+        {std::string("\xFF\xFE\x00\xDE", 4), std::nullopt},
+        {"\xFF" "0\n", "\xFF" "0\n"}, // no mark: as it is
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(textoDeRespuestas(c.bytes), c.texto) << testing::PrintToString(c.bytes);
+}
