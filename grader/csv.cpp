@@ -52,7 +52,7 @@ std::string enLineas(const std::vector<std::string>& lineas)
 
 } // namespace
 
-std::string tablaEnCsv(const std::vector<Resultado>& resultados, Dialecto dialecto, bool detalle)
+std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialecto, bool detalle)
 {
     const bool excel = dialecto == Dialecto::excel;
     Escritor e{excel ? ';' : ',', excel, excel ? "\xEF\xBB\xBF" : ""};
@@ -63,7 +63,7 @@ std::string tablaEnCsv(const std::vector<Resultado>& resultados, Dialecto dialec
         e.campo("operaciones");
     e.finDeRegistro();
 
-    for (const Resultado& r : resultados) {
+    for (const Corregido& r : resultados) {
         const Veredicto& v = r.veredicto;
         const auto siRepetida = [&](std::optional<int> valor) { return v.repetida ? valor : std::nullopt; };
         e.textoLibre(r.archivo);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grader/resultado.h"
+#include "grader/corregido.h"
 
 #include <string>
 #include <vector>
@@ -17,4 +17,4 @@
 // apostrophe, since a folder's name comes from whoever made it.
 enum class Dialecto { rfc4180, excel };
 
-std::string tablaEnCsv(const std::vector<Resultado>& resultados, Dialecto dialecto, bool detalle);
+std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialecto, bool detalle);

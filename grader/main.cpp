@@ -69,7 +69,7 @@ int corrigeTodo(const Orden& orden)
     const std::vector<Entrega> entregas = buscaEntregas(orden.respuestas, rutaEjercicio);
     if (entregas.empty())
         return usoErroneo("ningún archivo de respuestas en lo dado");
-    std::vector<Resultado> resultados;
+    std::vector<Corregido> resultados;
     resultados.reserve(entregas.size());
     for (const Entrega& entrega : entregas)
         resultados.push_back({entrega.archivo, entrega.alumno, veredictoDe(entrega, *ejercicio, orden.opciones)});

@@ -23,7 +23,7 @@ std::string numero(const Veredicto& v, std::optional<int> valor)
     return v.repetida && valor ? std::to_string(*valor) : NINGUNO;
 }
 
-Fila filaDe(const Resultado& r)
+Fila filaDe(const Corregido& r)
 {
     const Veredicto& v = r.veredicto;
     const std::string progreso = v.repetida && v.logradas ? std::to_string(*v.logradas) + " de " + std::to_string(v.columnas) : NINGUNO;
@@ -51,7 +51,7 @@ std::string lineaDe(const Fila& fila, const std::array<std::size_t, COLUMNAS>& a
     return linea + "\n";
 }
 
-std::string pasosDe(const Resultado& r)
+std::string pasosDe(const Corregido& r)
 {
     std::string texto = "\n" + legible(r.archivo) + ":\n";
     const std::vector<std::string>& operaciones = r.veredicto.operaciones;
@@ -67,14 +67,14 @@ std::string pasosDe(const Resultado& r)
 
 } // namespace
 
-std::string tablaEnTexto(const std::vector<Resultado>& resultados, bool detalle)
+std::string tablaEnTexto(const std::vector<Corregido>& resultados, bool detalle)
 {
     std::vector<Fila> filas;
     filas.reserve(resultados.size());
     std::array<std::size_t, COLUMNAS> anchos{};
     for (std::size_t c = 0; c < COLUMNAS; ++c)
         anchos[c] = puntosDeCodigo(CABECERA[c]);
-    for (const Resultado& r : resultados) {
+    for (const Corregido& r : resultados) {
         filas.push_back(filaDe(r));
         for (std::size_t c = 0; c < COLUMNAS; ++c)
             anchos[c] = std::max(anchos[c], puntosDeCodigo(filas.back()[c]));
@@ -85,7 +85,7 @@ std::string tablaEnTexto(const std::vector<Resultado>& resultados, bool detalle)
         texto += lineaDe(fila, anchos);
     texto += "\n" + resumenDe(recuentoDe(resultados)) + "\n";
     if (detalle)
-        for (const Resultado& r : resultados)
+        for (const Corregido& r : resultados)
             texto += pasosDe(r);
     return texto;
 }

@@ -1,19 +1,19 @@
-#include "grader/resultado.h"
+#include "grader/corregido.h"
 
 #include <algorithm>
 #include <tuple>
 
-void ordena(std::vector<Resultado>& resultados)
+void ordena(std::vector<Corregido>& resultados)
 {
-    std::stable_sort(resultados.begin(), resultados.end(), [](const Resultado& a, const Resultado& b) {
+    std::stable_sort(resultados.begin(), resultados.end(), [](const Corregido& a, const Corregido& b) {
         return std::tie(a.alumno, a.archivo) < std::tie(b.alumno, b.archivo);
     });
 }
 
-Recuento recuentoDe(const std::vector<Resultado>& resultados)
+Recuento recuentoDe(const std::vector<Corregido>& resultados)
 {
     Recuento r;
-    for (const Resultado& x : resultados) {
+    for (const Corregido& x : resultados) {
         switch (x.veredicto.juicio) {
         case Juicio::correcto:
             ++r.correctos;
