@@ -1,5 +1,7 @@
 # What `cmake --install` and the packages carry. On Windows, a zip of the
-# program, the README and the examples, all at its top.
+# program, the README and the examples, all at its top. The grader joins it
+# as opfilas-corrige.exe once the runner of sessions in memory, which it
+# stands on, is ported (it makes its folder with mkdtemp).
 if(WIN32)
   install(TARGETS opfilas RUNTIME DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
@@ -13,28 +15,31 @@ if(WIN32)
   return()
 endif()
 
-# On Linux: the program, its manual page and the changelog (compressed, as
-# Debian wants them), the README and the examples.
-install(TARGETS opfilas)
+# On Linux: the program and the grader beside it, their manual pages and the
+# changelog (compressed, as Debian wants them), the README and the examples.
+install(TARGETS opfilas opfilas-corrige)
 
-# The manual page carries the project's version.
-configure_file(${PROJECT_SOURCE_DIR}/doc/opfilas.1.in ${PROJECT_BINARY_DIR}/opfilas.1 @ONLY)
+# Each manual page carries the project's version.
+set(manuales_gz "")
+foreach(pagina opfilas opfilas-corrige)
+  configure_file(${PROJECT_SOURCE_DIR}/doc/${pagina}.1.in ${PROJECT_BINARY_DIR}/${pagina}.1 @ONLY)
+  add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/${pagina}.1.gz
+    COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/${pagina}.1 > ${PROJECT_BINARY_DIR}/${pagina}.1.gz
+    DEPENDS ${PROJECT_BINARY_DIR}/${pagina}.1
+    VERBATIM)
+  list(APPEND manuales_gz ${PROJECT_BINARY_DIR}/${pagina}.1.gz)
+endforeach()
 
-set(manual_gz ${PROJECT_BINARY_DIR}/opfilas.1.gz)
 set(changelog_gz ${PROJECT_BINARY_DIR}/changelog.gz)
-add_custom_command(
-  OUTPUT ${manual_gz}
-  COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/opfilas.1 > ${manual_gz}
-  DEPENDS ${PROJECT_BINARY_DIR}/opfilas.1
-  VERBATIM)
 add_custom_command(
   OUTPUT ${changelog_gz}
   COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/doc/changelog > ${changelog_gz}
   DEPENDS ${PROJECT_SOURCE_DIR}/doc/changelog
   VERBATIM)
-add_custom_target(manual ALL DEPENDS ${manual_gz} ${changelog_gz})
+add_custom_target(manual ALL DEPENDS ${manuales_gz} ${changelog_gz})
 
-install(FILES ${manual_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${manuales_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
@@ -56,6 +61,8 @@ multiplicar una fila por una constante, sumar a una fila un multiplo de
 otra, intercambiar dos filas y deshacer el ultimo paso; tambien da la forma
 escalonada reducida y la inversa. La aritmetica es exacta y todo
 desbordamiento se detecta y se informa. Las sesiones se pueden reproducir
-desde un archivo de respuestas, lo que sirve para corregir ejercicios.")
+desde un archivo de respuestas, lo que sirve para corregir ejercicios:
+opfilas-corrige repite carpetas enteras de respuestas con la matriz del
+ejercicio y da una tabla, o un CSV, con el veredicto de cada una.")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
