@@ -10,7 +10,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <limits>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const int USO_ERRONEO = 2;
+
+// A data file this large is far beyond any exercise (a 2000 x 2000 matrix
+// takes some 20 MB); reading it whole could take the memory of the machine.
+const std::size_t TAMANO_MAXIMO_EJERCICIO = std::size_t{256} * 1024 * 1024;
 
 int usoErroneo(const std::string& mensaje)
 {
@@ -53,9 +58,11 @@ Veredicto veredictoDe(const Entrega& entrega, const Ejercicio& ejercicio, const 
 int corrigeTodo(const Orden& orden)
 {
     const fs::path rutaEjercicio(orden.ejercicio);
-    const Lectura datos = leeArchivo(rutaEjercicio, std::numeric_limits<std::size_t>::max() / 2);
+    const Lectura datos = leeArchivo(rutaEjercicio, TAMANO_MAXIMO_EJERCICIO);
     if (!datos.error.empty())
         return usoErroneo("no se puede leer el archivo del ejercicio " + entreComillas(orden.ejercicio) + ": " + datos.error);
+    if (datos.bytes.size() > TAMANO_MAXIMO_EJERCICIO)
+        return usoErroneo("el archivo del ejercicio " + entreComillas(orden.ejercicio) + " pasa de 256 MiB");
     const std::optional<Ejercicio> ejercicio = ejercicioDe(textoDeRuta(rutaEjercicio.filename()), datos.bytes);
     if (!ejercicio) {
         const bool marca = datos.bytes.starts_with("\xEF\xBB\xBF") || datos.bytes.starts_with("\xFF\xFE") ||
@@ -95,5 +102,12 @@ int main(int argc, char** argv)
         return escribe(ayuda(), 0);
     if (orden.version)
         return escribe("opfilas-corrige " OPFILAS_VERSION "\n", 0);
-    return corrigeTodo(orden);
+    // Whatever gives out, the command says so in a line, not by aborting.
+    try {
+        return corrigeTodo(orden);
+    } catch (const std::bad_alloc&) {
+        return usoErroneo("memoria insuficiente");
+    } catch (const std::exception& e) {
+        return usoErroneo(std::string("error inesperado: ") + e.what());
+    }
 }
