@@ -1,7 +1,7 @@
 #include "grader/califica.h"
 
-#include "grader/detalle.h"
 #include "dialogue/operaciones.h"
+#include "grader/detalle.h"
 #include "notation/notacion.h"
 
 namespace {
@@ -92,6 +92,53 @@ std::string perdida(const Recorrido& r)
     return alcanzado + " y perdido " + enElPaso(*r.perdidaEn);
 }
 
+// What makes a session incorrect, and what is only worth saying.
+struct Juicios {
+    std::vector<std::string> motivos, notas;
+};
+
+void juzgaElFin(const Repeticion& repeticion, const Recorrido& r, const Opciones& opciones, Juicios& j)
+{
+    const Historia& h = repeticion.historia;
+    const int ultimo = r.cortadoEn.value_or(static_cast<int>(h.etapas.size()));
+    switch (h.fin) {
+    case Fin::desbordamiento:
+        j.motivos.push_back("desbordamiento " + enElPaso(ultimo));
+        break;
+    case Fin::sinMemoria:
+        j.motivos.push_back("sin memoria " + enElPaso(ultimo));
+        break;
+    case Fin::finDeEntrada:
+        if (!repeticion.acabaEnElMenu)
+            j.motivos.push_back("las respuestas se acaban a mitad de una operación");
+        else
+            (opciones.estricto ? j.motivos : j.notas).push_back("sin código 0");
+        break;
+    default: // codes 0, 100 and 200
+        break;
+    }
+}
+
+void juzgaElCamino(const Historia& h, const Recorrido& r, const Opciones& opciones, int pasos, const Matriz* reducida,
+                   Juicios& j)
+{
+    if (r.atajoEn) {
+        const std::string atajo = "atajo: código " + std::to_string(r.codigoAtajo) + " (" + enElPaso(*r.atajoEn) + ")";
+        if (opciones.permiteAtajos)
+            j.notas.push_back(atajo + ", permitido");
+        else
+            j.motivos.push_back(atajo);
+    }
+    if (r.comproboCon != 0)
+        j.notas.push_back("comprobó con " + std::to_string(r.comproboCon));
+    if (opciones.maxPasos && pasos > *opciones.maxPasos)
+        j.motivos.push_back(std::to_string(pasos) + " pasos, más que el límite de " + std::to_string(*opciones.maxPasos));
+    if (std::string falta = faltaParaMeta(opciones.meta, *r.juzgada, reducida); !falta.empty())
+        j.motivos.push_back(r.perdidaEn && r.metaEn ? perdida(r) : std::move(falta));
+    if (h.origen == Origen::teclado)
+        j.notas.push_back("matriz tecleada");
+}
+
 } // namespace
 
 const char* nombreDeJuicio(Juicio juicio)
@@ -132,42 +179,12 @@ Veredicto califica(const Repeticion& repeticion, const Ejercicio& ejercicio, con
     v.logradas = columnasLogradas(opciones.meta, *r.juzgada, reducida);
     v.columnas = r.juzgada->n;
 
-    std::vector<std::string> motivos, notas;
-    switch (h.fin) {
-    case Fin::desbordamiento:
-        motivos.push_back("desbordamiento " + enElPaso(r.cortadoEn.value_or(static_cast<int>(h.etapas.size()))));
-        break;
-    case Fin::sinMemoria:
-        motivos.push_back("sin memoria " + enElPaso(r.cortadoEn.value_or(static_cast<int>(h.etapas.size()))));
-        break;
-    case Fin::finDeEntrada:
-        if (!repeticion.acabaEnElMenu)
-            motivos.push_back("las respuestas se acaban a mitad de una operación");
-        else
-            (opciones.estricto ? motivos : notas).push_back("sin código 0");
-        break;
-    default: // codes 0, 100 and 200
-        break;
-    }
-    if (r.atajoEn) {
-        const std::string atajo = "atajo: código " + std::to_string(r.codigoAtajo) + " (" + enElPaso(*r.atajoEn) + ")";
-        if (opciones.permiteAtajos)
-            notas.push_back(atajo + ", permitido");
-        else
-            motivos.push_back(atajo);
-    }
-    if (r.comproboCon != 0)
-        notas.push_back("comprobó con " + std::to_string(r.comproboCon));
-    if (opciones.maxPasos && v.pasos > *opciones.maxPasos)
-        motivos.push_back(std::to_string(v.pasos) + " pasos, más que el límite de " + std::to_string(*opciones.maxPasos));
-    if (std::string falta = faltaParaMeta(opciones.meta, *r.juzgada, reducida); !falta.empty())
-        motivos.push_back(r.perdidaEn && r.metaEn ? perdida(r) : std::move(falta));
-    if (h.origen == Origen::teclado)
-        notas.push_back("matriz tecleada");
-
-    v.juicio = motivos.empty() ? Juicio::correcto : Juicio::incorrecto;
-    v.notas = std::move(motivos);
-    v.notas.insert(v.notas.end(), notas.begin(), notas.end());
+    Juicios j;
+    juzgaElFin(repeticion, r, opciones, j);
+    juzgaElCamino(h, r, opciones, v.pasos, reducida, j);
+    v.juicio = j.motivos.empty() ? Juicio::correcto : Juicio::incorrecto;
+    v.notas = std::move(j.motivos);
+    v.notas.insert(v.notas.end(), j.notas.begin(), j.notas.end());
     return v;
 }
 
