@@ -1,5 +1,7 @@
 # What `cmake --install` and the packages carry. On Windows, a zip of the
-# program, the README and the examples, all at its top.
+# program, the README and the examples, all at its top. The grader joins it
+# as opfilas-corrige.exe once the runner of sessions in memory, which it
+# stands on, is ported (it makes its folder with mkdtemp).
 if(WIN32)
   install(TARGETS opfilas RUNTIME DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
@@ -13,14 +15,14 @@ if(WIN32)
   return()
 endif()
 
-# On Linux: the program and the worked solution beside it, their manual pages
-# and the changelog (compressed, as Debian wants them), the README and the
-# examples.
-install(TARGETS opfilas opfilas-solucion)
+# On Linux: the program, the worked solution and the grader beside it, their
+# manual pages and the changelog (compressed, as Debian wants them), the
+# README and the examples.
+install(TARGETS opfilas opfilas-solucion opfilas-corrige)
 
 # Each manual page carries the project's version.
 set(manuales_gz "")
-foreach(orden opfilas opfilas-solucion)
+foreach(orden opfilas opfilas-solucion opfilas-corrige)
   configure_file(${PROJECT_SOURCE_DIR}/doc/${orden}.1.in ${PROJECT_BINARY_DIR}/${orden}.1 @ONLY)
   add_custom_command(
     OUTPUT ${PROJECT_BINARY_DIR}/${orden}.1.gz
@@ -60,8 +62,10 @@ multiplicar una fila por una constante, sumar a una fila un multiplo de
 otra, intercambiar dos filas y deshacer el ultimo paso; tambien da la forma
 escalonada reducida y la inversa. La aritmetica es exacta y todo
 desbordamiento se detecta y se informa. Las sesiones se pueden reproducir
-desde un archivo de respuestas, lo que sirve para corregir ejercicios, y
+desde un archivo de respuestas, lo que sirve para corregir ejercicios;
 opfilas-solucion escribe la solucion de una sesion (LaTeX, Markdown o
-texto): la cadena de matrices con cada operacion sobre su flecha.")
+texto): la cadena de matrices con cada operacion sobre su flecha;
+opfilas-corrige repite carpetas enteras de respuestas con la matriz del
+ejercicio y da una tabla, o un CSV, con el veredicto de cada una.")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -50,16 +51,19 @@ void devuelveDesde(std::size_t primeraMatriz)
     temporales.clear();
 }
 
-// A file of these bytes, to be read from its start.
-std::FILE* archivoCon(const std::string& bytes)
+// A file that reads these bytes from memory, which must outlive it: a grader
+// runs thousands of sessions, and a temporary file on disk for each costs
+// far more than the session.
+std::FILE* archivoSobre(const std::string& bytes)
 {
-    std::FILE* f = archivoTemporal();
+    std::FILE* f = leeDeMemoria(bytes);
     if (f == nullptr)
         std::abort();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
     return f;
 }
+
+// The data files served to the session under way, kept until it is over.
+std::deque<std::string> servidos;
 
 std::FILE* descarte()
 {
@@ -163,8 +167,11 @@ void liberaTemporal(void* bloque)
 std::FILE* abreArchivoDeDatos(const char* nombre)
 {
     if (pedida != nullptr && pedida->sirve) {
-        const std::optional<std::string> bytes = pedida->sirve(nombre);
-        return bytes ? archivoCon(*bytes) : nullptr;
+        std::optional<std::string> bytes = pedida->sirve(nombre);
+        if (!bytes)
+            return nullptr;
+        servidos.push_back(std::move(*bytes));
+        return archivoSobre(servidos.back());
     }
     // A name is looked up as the program looks it up from that folder.
     const std::string desde = pedida != nullptr ? pedida->carpeta : carpeta().ruta;
@@ -180,17 +187,12 @@ int ejecuta(const std::function<void()>& f) { return corre(f, descarte()); }
 
 int ejecutaCapturando(const std::function<void()>& f, std::string& salida)
 {
-    std::FILE* captura = archivoTemporal();
-    if (captura == nullptr)
+    // In memory too: the dialogue flushes before every answer it reads.
+    EscrituraEnMemoria captura;
+    if (captura.archivo() == nullptr)
         std::abort();
-    const int estado = corre(f, captura);
-    salida.clear();
-    std::rewind(captura);
-    char bloque[4096];
-    std::size_t leidos;
-    while ((leidos = std::fread(bloque, 1, sizeof bloque, captura)) > 0)
-        salida.append(bloque, leidos);
-    std::fclose(captura);
+    const int estado = corre(f, captura.archivo());
+    salida = captura.cierra();
     return estado;
 }
 
@@ -208,7 +210,7 @@ void escribeArchivo(const std::string& nombre, const std::string& bytes)
 
 int ejecutaSesion(const std::string& tecleado, std::string* salida)
 {
-    std::FILE* entrada = archivoCon(tecleado);
+    std::FILE* entrada = archivoSobre(tecleado);
     fijaEntrada(entrada);
     carpeta(); // made before the run, which may end at any point
     const auto sesionEntera = [] { terminaProceso(sesion()); };
@@ -222,7 +224,7 @@ int ejecutaSesion(const std::string& tecleado, std::string* salida)
 
 Ejecucion ejecutaSesion(const Peticion& peticion)
 {
-    std::FILE* entrada = archivoCon(peticion.respuestas);
+    std::FILE* entrada = archivoSobre(peticion.respuestas);
     fijaEntrada(entrada);
     Registro registro;
     fijaOyente(&registro);
@@ -233,6 +235,7 @@ Ejecucion ejecutaSesion(const Peticion& peticion)
     fijaOyente(nullptr);
     fijaEntrada(nullptr);
     std::fclose(entrada);
+    servidos.clear(); // the session closed its data files, on every path
     hecha.sucesos = std::move(registro.sucesos);
     return hecha;
 }

@@ -156,3 +156,59 @@ std::FILE* archivoNulo()
     return std::fopen("/dev/null", "wb");
 #endif
 }
+
+#if defined(_WIN32)
+
+std::FILE* leeDeMemoria(const std::string& bytes)
+{
+    std::FILE* f = archivoTemporal();
+    if (f != nullptr && (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fseek(f, 0, SEEK_SET) != 0)) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
+EscrituraEnMemoria::EscrituraEnMemoria() : archivo_(archivoTemporal()) {}
+
+std::string EscrituraEnMemoria::cierra()
+{
+    std::string escrito;
+    if (archivo_ == nullptr)
+        return escrito;
+    std::fflush(archivo_);
+    std::rewind(archivo_);
+    char bloque[4096];
+    std::size_t leidos;
+    while ((leidos = std::fread(bloque, 1, sizeof bloque, archivo_)) > 0)
+        escrito.append(bloque, leidos);
+    std::fclose(archivo_);
+    archivo_ = nullptr;
+    return escrito;
+}
+
+#else
+
+// Opened to read, the stream never writes to its buffer.
+std::FILE* leeDeMemoria(const std::string& bytes)
+{
+    return fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r");
+}
+
+EscrituraEnMemoria::EscrituraEnMemoria() : archivo_(open_memstream(&bytes_, &cuantos_)) {}
+
+std::string EscrituraEnMemoria::cierra()
+{
+    if (archivo_ == nullptr)
+        return {};
+    std::fclose(archivo_);
+    archivo_ = nullptr;
+    std::string escrito(bytes_, cuantos_);
+    std::free(bytes_);
+    bytes_ = nullptr;
+    return escrito;
+}
+
+#endif
+
+EscrituraEnMemoria::~EscrituraEnMemoria() { cierra(); }

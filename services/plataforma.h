@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <cstdio>
+#include <string>
 
 // What the program asks of the system it runs on, beyond standard C++: the
 // few things that differ between Linux and Windows, all here.
@@ -32,3 +34,27 @@ std::FILE* archivoTemporal();
 
 // A file whose writes go nowhere.
 std::FILE* archivoNulo();
+
+// A file that reads these bytes, which must outlive it; nullptr when none
+// can be had. In memory where the system can, since a grader reads
+// thousands, and a file on disk for each costs more than its session.
+std::FILE* leeDeMemoria(const std::string& bytes);
+
+// A file whose writes are kept, and given back when it is closed.
+class EscrituraEnMemoria {
+public:
+    EscrituraEnMemoria();
+    ~EscrituraEnMemoria();
+    EscrituraEnMemoria(const EscrituraEnMemoria&) = delete;
+    EscrituraEnMemoria& operator=(const EscrituraEnMemoria&) = delete;
+
+    // nullptr when none could be had.
+    std::FILE* archivo() const { return archivo_; }
+    // Closes the file: what was written to it.
+    std::string cierra();
+
+private:
+    std::FILE* archivo_ = nullptr;
+    char* bytes_ = nullptr;
+    std::size_t cuantos_ = 0;
+};

@@ -25,7 +25,7 @@ falla() { echo "$1"; fallo=1; }
 
 dpkg-deb -x "$paquete" "$dir/raiz"
 raiz=$dir/raiz
-for orden in opfilas opfilas-solucion; do
+for orden in opfilas opfilas-solucion opfilas-corrige; do
     [ -x "$raiz/usr/bin/$orden" ] || falla "usr/bin/$orden missing or not executable"
     gzip -t "$raiz/usr/share/man/man1/$orden.1.gz" 2>/dev/null || falla "compressed manual page of $orden missing"
     zcat "$raiz/usr/share/man/man1/$orden.1.gz" 2>/dev/null | head -n 1 | grep -qF "\"opfilas $version\"" ||
@@ -57,6 +57,12 @@ cp "$raiz/usr/share/doc/opfilas/examples/ejemplo.txt" "$dir/sesion/"
     "$raiz/usr/bin/opfilas-solucion" --formato texto respuestas.txt) >"$dir/solucion" 2>&1 &&
     grep -q '^F₂ → F₂ − F₃$' "$dir/solucion" ||
     { falla "the packaged opfilas-solucion did not solve the packaged exercise:"; head -n 5 "$dir/solucion"; }
+
+# The unpacked grader on the packaged exercise.
+ejercicio=$raiz/usr/share/doc/opfilas/examples/ejercicio
+"$raiz/usr/bin/opfilas-corrige" identidad "$ejercicio/matriz.txt" "$ejercicio/respuestas.txt" >"$dir/tabla" ||
+    { falla "the packaged grader does not pass the packaged exercise"; cat "$dir/tabla"; }
+"$raiz/usr/bin/opfilas-corrige" --version | grep -qxF "opfilas-corrige $version" || falla "opfilas-corrige --version"
 
 [ $fallo = 0 ] && echo "package $(basename "$paquete") as expected"
 exit $fallo

@@ -1,0 +1,120 @@
+#include "grader/archivos.h"
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool oculto(const fs::path& ruta) { return ruta.filename().native().starts_with('.'); }
+
+bool esElEjercicio(const fs::path& ruta, const fs::path& ejercicio)
+{
+    std::error_code ec;
+    return fs::equivalent(ruta, ejercicio, ec);
+}
+
+// The first folder of a path below the one given: the student's. A file
+// right in the folder given has none.
+std::string alumnoDe(const fs::path& relativa, bool esCarpeta)
+{
+    if (relativa == ".")
+        return "";
+    const auto partes = std::distance(relativa.begin(), relativa.end());
+    return partes > (esCarpeta ? 0 : 1) ? textoDeRuta(*relativa.begin()) : "";
+}
+
+// Every file below raiz, folder by folder.
+void recorre(const fs::path& raiz, const std::string& prefijo, const fs::path& ejercicio, std::vector<Entrega>& halladas)
+{
+    const auto hallada = [&](const fs::path& ruta, bool esCarpeta, std::string error) {
+        const fs::path relativa = ruta.lexically_relative(raiz);
+        std::string archivo = textoDeRuta(relativa);
+        if (relativa == ".")
+            archivo = textoDeRuta(raiz);
+        else if (!prefijo.empty())
+            archivo = prefijo + (prefijo.ends_with('/') ? "" : "/") + archivo;
+        halladas.push_back({ruta, std::move(archivo), alumnoDe(relativa, esCarpeta), std::move(error)});
+    };
+    std::vector<fs::path> pendientes{raiz};
+    while (!pendientes.empty()) {
+        const fs::path carpeta = pendientes.back();
+        pendientes.pop_back();
+        std::error_code ec;
+        fs::directory_iterator it(carpeta, ec);
+        if (ec) {
+            hallada(carpeta, true, "no se puede leer la carpeta");
+            continue;
+        }
+        for (; it != fs::directory_iterator(); it.increment(ec)) {
+            const fs::path& ruta = it->path();
+            if (oculto(ruta))
+                continue;
+            std::error_code ecTipo;
+            if (it->is_directory(ecTipo) && !it->is_symlink(ecTipo))
+                pendientes.push_back(ruta);
+            else if (!esElEjercicio(ruta, ejercicio))
+                hallada(ruta, false, "");
+        }
+        if (ec)
+            hallada(carpeta, true, "no se puede leer la carpeta entera");
+    }
+}
+
+} // namespace
+
+std::string textoDeRuta(const fs::path& ruta)
+{
+    const std::u8string texto = ruta.generic_u8string();
+    return std::string(texto.begin(), texto.end());
+}
+
+std::vector<Entrega> buscaEntregas(const std::vector<std::string>& argumentos, const fs::path& ejercicio)
+{
+    std::vector<Entrega> halladas;
+    // With several arguments, each path keeps its own, so that two
+    // downloads of the same shape do not give the same names.
+    const bool variosArgumentos = argumentos.size() > 1;
+    for (const std::string& argumento : argumentos) {
+        const fs::path ruta(argumento);
+        std::error_code ec;
+        if (fs::is_directory(ruta, ec))
+            recorre(ruta, variosArgumentos ? textoDeRuta(ruta) : "", ejercicio, halladas);
+        else
+            halladas.push_back({ruta, textoDeRuta(ruta), "", ""});
+    }
+    return halladas;
+}
+
+Lectura leeArchivo(const fs::path& ruta, std::size_t limite)
+{
+    std::error_code ec;
+    const fs::file_status estado = fs::status(ruta, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        return {"", "no se puede leer"};
+    if (!fs::exists(estado))
+        return {"", fs::is_symlink(fs::symlink_status(ruta, ec)) ? "enlace roto" : "no existe"};
+    if (fs::is_directory(estado))
+        return {"", fs::is_symlink(fs::symlink_status(ruta, ec)) ? "enlace a una carpeta, que no se sigue" : "es una carpeta"};
+    if (!fs::is_regular_file(estado))
+        return {"", "no es un archivo normal"};
+    errno = 0;
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f)
+        return {"", errno == EACCES ? "sin permiso de lectura" : "no se puede abrir"};
+    Lectura leida;
+    char bloque[65536];
+    while (leida.bytes.size() <= limite) {
+        f.read(bloque, sizeof bloque);
+        leida.bytes.append(bloque, static_cast<std::size_t>(f.gcount()));
+        if (!f)
+            break;
+    }
+    if (f.bad())
+        return {"", "error al leerlo"};
+    if (leida.bytes.size() > limite + 1)
+        leida.bytes.resize(limite + 1);
+    return leida;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The answers files named on the command line: files, and folders walked
+// whole (as a learning platform's bulk download leaves them, each
+// student's files in a folder of their own). Hidden entries (a name that
+// starts with '.') and the exercise's own data file are left out; links to
+// folders are not followed.
+
+struct Entrega {
+    std::filesystem::path ruta;
+    std::string archivo; // as the table shows it: below the one folder given, or from the argument on
+    std::string alumno;  // the first folder under the one given; empty for none
+    std::string error;   // a folder that could not be read
+};
+
+std::vector<Entrega> buscaEntregas(const std::vector<std::string>& argumentos, const std::filesystem::path& ejercicio);
+
+struct Lectura {
+    std::string bytes;
+    std::string error; // why the file could not be read; empty when it was
+};
+
+// The file's bytes, at most limite + 1 of them: enough to tell one that is
+// too large.
+Lectura leeArchivo(const std::filesystem::path& ruta, std::size_t limite);
+
+// A path as UTF-8 text, '/' between its parts.
+std::string textoDeRuta(const std::filesystem::path& ruta);

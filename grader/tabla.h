@@ -1,0 +1,11 @@
+#pragma once
+
+#include "grader/corregido.h"
+
+#include <string>
+#include <vector>
+
+// The results as an aligned table in UTF-8, one line per answers file in
+// the order given, columns aligned by code points; then a summary line;
+// with detalle, then each file's steps, numbered, one a line.
+std::string tablaEnTexto(const std::vector<Corregido>& resultados, bool detalle);

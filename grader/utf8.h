@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// UTF-8 text as the table and the answers' reader need it.
+
+// Well formed: no overlong form, no surrogate, nothing past U+10FFFF.
+bool esUtf8(std::string_view texto);
+
+// The code points of well-formed text: what a column is aligned by.
+std::size_t puntosDeCodigo(std::string_view texto);
+
+// The text with each byte that is not well-formed UTF-8, and each control
+// character (a newline in a file's name), as U+FFFD: one line of a table
+// stays one line.
+std::string legible(std::string_view texto);

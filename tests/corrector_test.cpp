@@ -1,0 +1,266 @@
+// Grading a session: the path is replayed and judged, never compared byte
+// by byte with a model answer, and nothing the answers say is taken on
+// trust. The example exercise (examples/ejercicio) is the fixture.
+#include "grader/califica.h"
+#include "grader/repeticion.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string leeTodo(const fs::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << f.rdbuf();
+    return bytes.str();
+}
+
+const fs::path EJERCICIO = fs::path(OPFILAS_FUENTE) / "examples" / "ejercicio";
+
+const Ejercicio& delEjemplo()
+{
+    static const Ejercicio e = *ejercicioDe("matriz.txt", leeTodo(EJERCICIO / "matriz.txt"));
+    return e;
+}
+
+// The example's own solution, without its final 0.
+std::string solucionSinCero()
+{
+    std::string r = leeTodo(EJERCICIO / "respuestas.txt");
+    EXPECT_EQ(r.substr(r.size() - 3), "\n0\n");
+    return r.substr(0, r.size() - 2);
+}
+
+// Its seven row operations, after the data file's name.
+std::string pasosDeLaSolucion() { return solucionSinCero().substr(std::string("0\nmatriz.txt\n").size()); }
+
+// The example's matrix typed at the keyboard, each entry as given (the
+// program keeps values, not what was typed).
+std::string tecleada(const std::string& entradas) { return "1\n3\n3\n" + entradas; }
+
+Opciones con(Meta meta)
+{
+    Opciones o;
+    o.meta = meta;
+    return o;
+}
+
+std::string todasLasNotas(const Veredicto& v)
+{
+    std::string t;
+    for (const std::string& n : v.notas)
+        t += n + " | ";
+    return t;
+}
+
+} // namespace
+
+TEST(Califica, PathsAndEndsOfTheExampleExercise)
+{
+    const std::string solucion = solucionSinCero();
+    Opciones atajos = con(Meta::identidad);
+    atajos.permiteAtajos = true;
+    Opciones estricto = con(Meta::identidad);
+    estricto.estricto = true;
+    Opciones seis = con(Meta::identidad), siete = con(Meta::identidad);
+    seis.maxPasos = 6;
+    siete.maxPasos = 7;
+    const struct {
+        const char* nombre;
+        std::string respuestas;
+        Opciones opciones;
+        Juicio juicio;
+        const char* nota; // one of its notes, whole ("" for none)
+        int pasos;
+    } casos[] = {
+        {"the example's own solution", solucion + "0\n", con(Meta::identidad), Juicio::correcto, "", 7},
+        // No swap first: another order, other rows, the same identity.
+        {"another path", "0\nmatriz.txt\n2\n1\n-2\n3\n2\n2\n-1\n3\n2\n2\n-3\n1\n2\n1\n1\n2\n1\n2\n-1\n3\n1\n3\n3\n2\n3\n0\n",
+         con(Meta::identidad), Juicio::correcto, "", 7},
+        {"a slip undone", "0\nmatriz.txt\n3\n1\n3\n1\n1\n5\n-1\n" + pasosDeLaSolucion().substr(6) + "0\n",
+         con(Meta::identidad), Juicio::correcto, "", 8},
+        {"the data file under the session's own name", "0\nmi-matriz.txt\n" + pasosDeLaSolucion() + "0\n",
+         con(Meta::identidad), Juicio::correcto, "", 7},
+        {"the matrix typed, 2 as 4/2", tecleada("4/2\n1\n1\n1\n3\n2\n1\n0\n0\n") + pasosDeLaSolucion() + "0\n",
+         con(Meta::identidad), Juicio::correcto, "matriz tecleada", 7},
+        {"one entry typed otherwise", tecleada("2\n1\n1\n5\n3\n2\n1\n0\n0\n") + pasosDeLaSolucion() + "0\n",
+         con(Meta::identidad), Juicio::incorrecto, "otra matriz: la entrada (2,1) es 5, no 1", 7},
+        {"another shape typed", "1\n2\n2\n2\n1\n1\n3\n0\n", con(Meta::identidad), Juicio::incorrecto,
+         "otra matriz: 2×2, no 3×3", 0},
+        {"code 100 on the exercise's matrix", "0\nmatriz.txt\n100\n", con(Meta::identidad), Juicio::incorrecto,
+         "atajo: código 100 (en el paso 1)", 0},
+        {"code 100, shortcuts allowed", "0\nmatriz.txt\n100\n", atajos, Juicio::correcto,
+         "atajo: código 100 (en el paso 1), permitido", 0},
+        {"code 200 on the exercise's matrix", "0\nmatriz.txt\n200\n", atajos, Juicio::incorrecto,
+         "atajo: código 200 (en el paso 1), permitido", 0},
+        {"code 100 once the goal was met", solucion + "100\n", con(Meta::identidad), Juicio::correcto,
+         "comprobó con 100", 7},
+        {"the goal met, then lost", solucion + "1\n1\n2\n0\n", con(Meta::identidad), Juicio::incorrecto,
+         "alcanzado en el paso 7 y perdido en el paso 8", 8},
+        {"no code 0 at the end", solucion, con(Meta::identidad), Juicio::correcto, "sin código 0", 7},
+        {"no code 0, strict", solucion, estricto, Juicio::incorrecto, "sin código 0", 7},
+        {"no code 0, the last line open", solucion.substr(0, solucion.size() - 1), con(Meta::identidad),
+         Juicio::correcto, "sin código 0", 7},
+        {"answers that stop within a step", solucion + "2\n1\n", con(Meta::identidad), Juicio::incorrecto,
+         "las respuestas se acaban a mitad de una operación", 7},
+        {"an overflow", "0\nmatriz.txt\n1\n1\n65536\n1\n1\n65536\n0\n", con(Meta::identidad), Juicio::incorrecto,
+         "desbordamiento en el paso 2", 1},
+        {"an unfinished matrix", tecleada("2\n1\n"), con(Meta::identidad), Juicio::incorrecto,
+         "la sesión terminó antes de completar la matriz", 0},
+        {"the goal not reached", "0\nmatriz.txt\n3\n1\n3\n0\n", con(Meta::identidad), Juicio::incorrecto,
+         "no es la identidad: la entrada (2,1) no es 0", 1},
+        {"more steps than an exam allows", solucion + "0\n", seis, Juicio::incorrecto,
+         "7 pasos, más que el límite de 6", 7},
+        {"as many as it allows", solucion + "0\n", siete, Juicio::correcto, "", 7},
+    };
+    for (const auto& c : casos) {
+        const Veredicto v = califica(repite(c.respuestas, delEjemplo()), delEjemplo(), c.opciones);
+        EXPECT_EQ(v.juicio, c.juicio) << c.nombre << ": " << todasLasNotas(v);
+        EXPECT_EQ(v.pasos, c.pasos) << c.nombre;
+        if (*c.nota == '\0')
+            EXPECT_TRUE(v.notas.empty()) << c.nombre << ": " << todasLasNotas(v);
+        else
+            EXPECT_NE(std::find(v.notas.begin(), v.notas.end(), c.nota), v.notas.end())
+                << c.nombre << ": " << todasLasNotas(v);
+    }
+}
+
+TEST(Califica, CountsStepsUndosRefusalsAndWhereTheGoalWasMet)
+{
+    // A refused menu answer, a refused row, a slip undone, then the solution.
+    const std::string respuestas = "0\nmatriz.txt\nx\n1\n9\n1\n5\n-1\n" + pasosDeLaSolucion() + "0\n";
+    const Veredicto v = califica(repite(respuestas, delEjemplo()), delEjemplo(), con(Meta::identidad));
+    EXPECT_EQ(v.juicio, Juicio::correcto) << todasLasNotas(v);
+    EXPECT_EQ(v.pasos, 8);
+    EXPECT_EQ(v.deshaceres, 1);
+    EXPECT_EQ(v.rechazos, 2);
+    EXPECT_EQ(v.metaEn, 9); // steps as asked at the menu, the undo among them
+    EXPECT_EQ(v.logradas, 3);
+    EXPECT_EQ(v.columnas, 3);
+    ASSERT_EQ(v.operaciones.size(), 9u);
+    EXPECT_EQ(v.operaciones[0], "F₁ → 5·F₁");
+    EXPECT_EQ(v.operaciones[1], "deshacer");
+    EXPECT_EQ(v.operaciones[2], "F₁ ↔ F₃");
+}
+
+TEST(Califica, ProgressCountsTheColumnsAlreadyAsTheGoalNeedsThem)
+{
+    const struct {
+        const char* respuestas;
+        int logradas;
+    } casos[] = {
+        {"0\nm\n0\n", 0},
+        {"0\nm\n3\n1\n3\n0\n", 0},                          // 1 0 0 / 1 3 2 / 2 1 1
+        {"0\nm\n3\n1\n3\n2\n2\n-1\n1\n2\n3\n-2\n1\n0\n", 1}, // first column cleared
+    };
+    for (const auto& c : casos) {
+        const Veredicto v = califica(repite(c.respuestas, delEjemplo()), delEjemplo(), con(Meta::identidad));
+        EXPECT_EQ(v.logradas, c.logradas) << c.respuestas;
+        EXPECT_EQ(v.metaEn, std::nullopt) << c.respuestas;
+    }
+}
+
+TEST(Califica, EachGoalJudgesItsOwnForm)
+{
+    // 1 2 3 / 2 4 7 / 1 2 4: reduced form 1 2 0 / 0 0 1 / 0 0 0.
+    const std::optional<Ejercicio> e = ejercicioDe("e.txt", "3 3\n1 2 3\n2 4 7\n1 2 4\n");
+    ASSERT_TRUE(e);
+    const std::string escalonada = "0\ne\n2\n2\n-2\n1\n2\n3\n-1\n1\n2\n3\n-1\n2\n"; // 1 2 3 / 0 0 1 / 0 0 0
+    const std::string nulaEncima = "0\ne\n2\n3\n-1\n1\n2\n2\n-2\n1\n2\n2\n-1\n3\n";  // 1 2 3 / 0 0 0 / 0 0 1
+    const std::string mismoPivote = "0\ne\n2\n3\n-1\n1\n2\n2\n-2\n1\n";              // 1 2 3 / 0 0 1 / 0 0 1
+    const std::string reducida = escalonada + "2\n1\n-3\n2\n";                        // 1 2 0 / 0 0 1 / 0 0 0
+    const struct {
+        Meta meta;
+        std::string respuestas;
+        const char* falta; // "" when it meets the goal
+        int logradas;
+    } casos[] = {
+        {Meta::escalonada, escalonada, "", 3},
+        {Meta::reducida, escalonada, "no es reducida: sobre el pivote de la fila 2 hay una entrada no nula", 2},
+        {Meta::reducida, reducida, "", 3},
+        {Meta::escalonada, nulaEncima, "no es escalonada: la fila 2 es nula y la 3 no", 2},
+        {Meta::escalonada, mismoPivote, "no es escalonada: el pivote de la fila 3 no está a la derecha del de la fila 2", 2},
+        {Meta::triangular, nulaEncima, "", 3},
+        {Meta::triangular, "0\ne\n0\n", "no es triangular: la entrada (2,1) no es 0", 0},
+    };
+    for (const auto& c : casos) {
+        const Veredicto v = califica(repite(c.respuestas + "0\n", *e), *e, con(c.meta));
+        const std::string nombre = std::string(nombreDeMeta(c.meta)) + " " + c.respuestas;
+        EXPECT_EQ(v.juicio, *c.falta == '\0' ? Juicio::correcto : Juicio::incorrecto) << nombre << todasLasNotas(v);
+        EXPECT_EQ(v.notas.empty() ? "" : v.notas[0], c.falta) << nombre;
+        EXPECT_EQ(v.logradas, c.logradas) << nombre;
+    }
+}
+
+TEST(Califica, TriangularLeavesPivotsAsTheyAre)
+{
+    // 1 0 0 / 0 3 2 / 0 0 1/3: zeros below the diagonal, pivots not 1.
+    const std::string respuestas = "0\nm\n3\n1\n3\n2\n2\n-1\n1\n2\n3\n-2\n1\n2\n3\n-1/3\n2\n0\n";
+    const Repeticion r = repite(respuestas, delEjemplo());
+    EXPECT_EQ(califica(r, delEjemplo(), con(Meta::triangular)).juicio, Juicio::correcto);
+    EXPECT_EQ(califica(r, delEjemplo(), con(Meta::escalonada)).juicio, Juicio::correcto);
+    const Veredicto reducida = califica(r, delEjemplo(), con(Meta::reducida));
+    EXPECT_EQ(reducida.juicio, Juicio::incorrecto);
+    ASSERT_FALSE(reducida.notas.empty());
+    EXPECT_EQ(reducida.notas[0], "un pivote no es 1: el de la fila 2");
+}
+
+TEST(Ejercicio, AGoalTheMatrixCannotReachIsRefused)
+{
+    const struct {
+        const char* datos;
+        Meta meta;
+        const char* porQue; // "" when it can
+    } casos[] = {
+        {"3 3\n2 1 1\n1 3 2\n1 0 0\n", Meta::identidad, ""},
+        {"3 3\n1 2 3\n2 4 6\n1 1 1\n", Meta::identidad, "la matriz del ejercicio es singular: no puede llegar a la identidad"},
+        {"2 3\n1 2 3\n4 5 6\n", Meta::identidad, "la matriz del ejercicio no es cuadrada: no puede llegar a la identidad"},
+        {"2 3\n1 2 3\n4 5 6\n", Meta::reducida, ""},
+        {"3 3\n1 2 3\n2 4 6\n1 1 1\n", Meta::escalonada, ""},
+        {"2 2\n65536 1\n1 65536\n", Meta::escalonada, ""},
+        {"2 2\n65536 1\n1 65536\n", Meta::reducida, "la forma escalonada reducida de la matriz del ejercicio se desborda"},
+    };
+    for (const auto& c : casos) {
+        const std::optional<Ejercicio> e = ejercicioDe("e.txt", c.datos);
+        ASSERT_TRUE(e) << c.datos;
+        EXPECT_EQ(metaInalcanzable(*e, c.meta), c.porQue) << c.datos;
+    }
+}
+
+TEST(Ejercicio, WhatIsNotAMatrixGivesNoExercise)
+{
+    for (const char* datos : {"", "2 2\n1 2\n3\n", "0 3\n", "2 2\n1 x\n3 4\n", "\xEF\xBB\xBF" "2 2\n1 2\n3 4\n"})
+        EXPECT_FALSE(ejercicioDe("e.txt", datos)) << datos;
+}
+
+TEST(Corrige, EncodingsThatEditorsSaveAreGradedAsTheirText)
+{
+    const std::string texto = solucionSinCero() + "0\r\n";
+    std::string le = "\xFF\xFE", be = "\xFE\xFF";
+    for (char c : texto) {
+        le += std::string{c, '\0'};
+        be += std::string{'\0', c};
+    }
+    const struct {
+        std::string bytes;
+        const char* nota;
+    } casos[] = {
+        {"\xEF\xBB\xBF" + texto, "marca BOM de UTF-8 quitada"},
+        {le, "convertido de UTF-16 LE"},
+        {be, "convertido de UTF-16 BE"},
+    };
+    for (const auto& c : casos) {
+        const Veredicto v = corrige(c.bytes, delEjemplo(), con(Meta::identidad));
+        EXPECT_EQ(v.juicio, Juicio::correcto) << c.nota << ": " << todasLasNotas(v);
+        EXPECT_EQ(v.pasos, 7) << c.nota;
+        EXPECT_EQ(v.notas, std::vector<std::string>{c.nota});
+    }
+}

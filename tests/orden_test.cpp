@@ -1,0 +1,156 @@
+// The grader's command line, and the answers files it finds in folders as a
+// platform's bulk download leaves them.
+#include "grader/archivos.h"
+#include "grader/linea.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+TEST(Orden, OptionsAnywhereAndTheirValues)
+{
+    const Orden o = leeOrden({"--csv", "escalonada", "--max-pasos", "12", "m.txt", "--estricto", "a", "--", "--b"});
+    EXPECT_EQ(o.error, "");
+    EXPECT_EQ(o.opciones.meta, Meta::escalonada);
+    EXPECT_EQ(o.opciones.maxPasos, 12);
+    EXPECT_TRUE(o.opciones.estricto);
+    EXPECT_FALSE(o.opciones.permiteAtajos);
+    EXPECT_EQ(o.formato, Formato::csv);
+    EXPECT_EQ(o.ejercicio, "m.txt");
+    EXPECT_EQ(o.respuestas, (std::vector<std::string>{"a", "--b"}));
+
+    const Orden excel = leeOrden({"--excel", "--csv", "--max-pasos=0", "--detalle", "--permite-atajos", "identidad", "m", "-"});
+    EXPECT_EQ(excel.error, "");
+    EXPECT_EQ(excel.formato, Formato::excel);
+    EXPECT_EQ(excel.opciones.maxPasos, 0);
+    EXPECT_TRUE(excel.detalle);
+    EXPECT_TRUE(excel.opciones.permiteAtajos);
+    EXPECT_EQ(excel.respuestas, std::vector<std::string>{"-"});
+
+    EXPECT_TRUE(leeOrden({"--help"}).ayuda);
+    EXPECT_TRUE(leeOrden({"reducida", "--version"}).version);
+}
+
+TEST(Orden, UsageErrorsInOneLine)
+{
+    const struct {
+        std::vector<std::string> argumentos;
+        const char* error;
+    } casos[] = {
+        {{}, "falta la meta: reducida, escalonada, triangular o identidad"},
+        {{"diagonal", "m", "r"}, "meta desconocida: «diagonal»; las metas son reducida, escalonada, triangular o identidad"},
+        {{"reducida"}, "falta el archivo de datos del ejercicio"},
+        {{"reducida", "m"}, "faltan los archivos de respuestas"},
+        {{"--todo", "reducida", "m", "r"}, "opción desconocida: «--todo»"},
+        {{"reducida", "m", "r", "--max-pasos"}, "--max-pasos pide un número de pasos"},
+        {{"--max-pasos", "-3", "reducida", "m", "r"}, "--max-pasos pide un número de pasos, no «-3»"},
+        {{"--max-pasos=7x", "reducida", "m", "r"}, "--max-pasos pide un número de pasos, no «7x»"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(leeOrden(c.argumentos).error, c.error);
+}
+
+namespace {
+
+class Entregas : public testing::Test {
+protected:
+    fs::path raiz;
+
+    void SetUp() override
+    {
+        raiz = fs::temp_directory_path() /
+               ("opfilas-entregas-" + std::to_string(getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(raiz);
+        fs::create_directories(raiz);
+    }
+    void TearDown() override { fs::remove_all(raiz); }
+
+    void escribe(const fs::path& relativa, const std::string& bytes)
+    {
+        fs::create_directories((raiz / relativa).parent_path());
+        std::ofstream(raiz / relativa, std::ios::binary) << bytes;
+    }
+};
+
+struct Hallada {
+    std::string archivo, alumno, error;
+    bool operator==(const Hallada&) const = default;
+};
+
+std::vector<Hallada> resumen(std::vector<Entrega> entregas)
+{
+    std::vector<Hallada> h;
+    for (const Entrega& e : entregas)
+        h.push_back({e.archivo, e.alumno, e.error});
+    std::sort(h.begin(), h.end(), [](const Hallada& a, const Hallada& b) { return a.archivo < b.archivo; });
+    return h;
+}
+
+} // namespace
+
+TEST_F(Entregas, EachStudentIsTheFirstFolderUnderTheOneGiven)
+{
+    escribe("Ana Pérez_123/respuestas.txt", "0\n");
+    escribe("Beto/intento 2/final/r.txt", "0\n");
+    escribe("suelto.txt", "0\n");
+    escribe("matriz.txt", "3 3\n");          // the exercise itself
+    escribe(".DS_Store", "x");               // hidden files and folders
+    escribe("Beto/.oculta/r.txt", "0\n");
+    fs::create_directory(raiz / "Carla");
+    fs::create_symlink(raiz / "no-esta.txt", raiz / "Carla" / "roto.txt");
+    fs::create_directory_symlink(raiz / "Beto", raiz / "enlace-a-carpeta");
+
+    EXPECT_EQ(resumen(buscaEntregas({raiz.string()}, raiz / "matriz.txt")),
+              (std::vector<Hallada>{{"Ana Pérez_123/respuestas.txt", "Ana Pérez_123", ""},
+                                    {"Beto/intento 2/final/r.txt", "Beto", ""},
+                                    {"Carla/roto.txt", "Carla", ""},
+                                    {"enlace-a-carpeta", "", ""},
+                                    {"suelto.txt", "", ""}}));
+    EXPECT_EQ(leeArchivo(raiz / "Carla" / "roto.txt", 100).error, "enlace roto");
+    EXPECT_EQ(leeArchivo(raiz / "enlace-a-carpeta", 100).error, "enlace a una carpeta, que no se sigue");
+    EXPECT_EQ(leeArchivo(raiz / "no-esta.txt", 100).error, "no existe");
+    EXPECT_EQ(leeArchivo(raiz / "Beto", 100).error, "es una carpeta");
+    EXPECT_EQ(leeArchivo(raiz / "suelto.txt", 100).bytes, "0\n");
+}
+
+TEST_F(Entregas, WithSeveralArgumentsEachPathKeepsItsOwn)
+{
+    escribe("grupo1/Ana/r.txt", "0\n");
+    escribe("grupo2/Ana/r.txt", "0\n");
+    escribe("otro.txt", "0\n");
+    const std::string g1 = (raiz / "grupo1").string(), g2 = (raiz / "grupo2").string() + "/";
+    const std::string otro = (raiz / "otro.txt").string();
+    EXPECT_EQ(resumen(buscaEntregas({g1, g2, otro, "no-existe.txt"}, raiz / "m.txt")),
+              (std::vector<Hallada>{{g1 + "/Ana/r.txt", "Ana", ""},
+                                    {g2 + "Ana/r.txt", "Ana", ""},
+                                    {otro, "", ""},
+                                    {"no-existe.txt", "", ""}}));
+}
+
+TEST_F(Entregas, AFileIsReadUpToOneByteBeyondTheLimit)
+{
+    escribe("grande.txt", std::string(200000, '\n'));
+    EXPECT_EQ(leeArchivo(raiz / "grande.txt", 100000).bytes.size(), 100001u);
+    EXPECT_EQ(leeArchivo(raiz / "grande.txt", 300000).bytes.size(), 200000u);
+}
+
+TEST_F(Entregas, AnUnreadableFileOrFolderIsAnError)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
+    escribe("Ana/r.txt", "0\n");
+    escribe("Beto/r.txt", "0\n");
+    fs::permissions(raiz / "Ana" / "r.txt", fs::perms::none);
+    fs::permissions(raiz / "Beto", fs::perms::none);
+    const std::vector<Hallada> h = resumen(buscaEntregas({raiz.string()}, raiz / "m.txt"));
+    EXPECT_EQ(h, (std::vector<Hallada>{{"Ana/r.txt", "Ana", ""}, {"Beto", "Beto", "no se puede leer la carpeta"}}));
+    EXPECT_EQ(leeArchivo(raiz / "Ana" / "r.txt", 100).error, "sin permiso de lectura");
+    fs::permissions(raiz / "Beto", fs::perms::owner_all);
+}

@@ -1,0 +1,65 @@
+// The bytes of an answers file: what editors and shells save is read as
+// meant; what is not text is refused with its reason, never replayed.
+#include "grader/respuestas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace std::string_literals;
+
+TEST(Respuestas, TextIsReadAsMeant)
+{
+    const struct {
+        std::string bytes;
+        const char* texto;
+        const char* nota;
+    } casos[] = {
+        {"0\nm.txt\n0\n", "0\nm.txt\n0\n", ""},
+        {"0\r\nm.txt\r\n0\r\n", "0\r\nm.txt\r\n0\r\n", ""}, // the program strips the CR itself
+        {"\xEF\xBB\xBF" "0\nm\n", "0\nm\n", "marca BOM de UTF-8 quitada"},
+        {"\xFF\xFE" "0\0\n\0m\0\xED\0\n\0"s, "0\nm\xC3\xAD\n", "convertido de UTF-16 LE"},
+        {"\xFE\xFF" "\0" "0\0\n\0m\0\xED\0\n"s, "0\nm\xC3\xAD\n", "convertido de UTF-16 BE"},
+        // A pair of surrogates: U+1F600, four bytes of UTF-8.
+        {"\xFF\xFE" "\x3D\xD8\x00\xDE\n\0"s, "\xF0\x9F\x98\x80\n", "convertido de UTF-16 LE"},
+        {"nombre con tilde: matr\xC3\xADz.txt\n", "nombre con tilde: matr\xC3\xADz.txt\n", ""},
+    };
+    for (const auto& c : casos) {
+        const Respuestas r = respuestasDe(c.bytes);
+        EXPECT_EQ(r.error, "") << c.bytes;
+        EXPECT_EQ(r.texto, c.texto) << c.bytes;
+        EXPECT_EQ(r.nota, c.nota) << c.bytes;
+    }
+}
+
+TEST(Respuestas, WhatIsNotAnAnswersFileIsRefusedWithItsReason)
+{
+    const struct {
+        std::string bytes;
+        const char* error;
+    } casos[] = {
+        {"", "vacío"},
+        {"\xEF\xBB\xBF", "vacío"},
+        {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, "es una imagen PNG"},
+        {"\xFF\xD8\xFF\xE0\0\x10JFIF"s, "es una imagen JPEG"},
+        {"GIF89a\x01\0"s, "es una imagen GIF"},
+        {"%PDF-1.7\n%\xE2\xE3\xCF\xD3\n", "es un PDF"},
+        {"PK\x03\x04\x14\0\x06\0"s, "es un archivo ZIP (¿un documento de Word o de LibreOffice?)"},
+        {"0\nm\0.txt\n0\n"s, "no es texto: tiene bytes nulos"},
+        {"0\0\n\0m\0\n\0"s, "no es texto: tiene bytes nulos (¿UTF-16 sin marca BOM?)"},
+        {"0\nmatr\xEDz.txt\n", "no es texto: no es UTF-8 válido"}, // Latin-1
+        {"0\n\xC0\xB0\n", "no es texto: no es UTF-8 válido"},     // an overlong '0'
+        {"0\n\xED\xA0\x80\n", "no es texto: no es UTF-8 válido"}, // a surrogate
+        {"\xFF\xFE" "0\0\n"s, "UTF-16 mal formado"},               // a unit cut in half
+        {"\xFF\xFE" "\x00\xDE\n\0"s, "UTF-16 mal formado"},        // a lone low surrogate
+        {"\xFF\xFE" "\x3D\xD8\n\0"s, "UTF-16 mal formado"},        // a high one without its pair
+        {"\xFF\xFE" "0\0\0\0\n\0"s, "no es texto: tiene bytes nulos"},
+        {std::string(TAMANO_MAXIMO_RESPUESTAS + 1, '\n'), "más de 1 MiB: no es un archivo de respuestas"},
+    };
+    for (const auto& c : casos) {
+        const Respuestas r = respuestasDe(c.bytes);
+        EXPECT_EQ(r.error, c.error) << c.bytes.substr(0, 20);
+        EXPECT_EQ(r.texto, "") << c.bytes.substr(0, 20);
+    }
+    EXPECT_EQ(respuestasDe(std::string(TAMANO_MAXIMO_RESPUESTAS, '\n')).error, "");
+}

@@ -1,0 +1,116 @@
+// The writers of the results: the table aligned by code points, not bytes;
+// the CSV quoted as RFC 4180 says, its numbers as numbers; Excel's variant.
+#include "grader/csv.h"
+#include "grader/tabla.h"
+#include "grader/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+Veredicto repetida(Juicio juicio, int pasos, std::optional<int> metaEn, std::vector<std::string> notas)
+{
+    Veredicto v;
+    v.juicio = juicio;
+    v.repetida = true;
+    v.pasos = pasos;
+    v.metaEn = metaEn;
+    v.logradas = metaEn ? 3 : 1;
+    v.columnas = 3;
+    v.notas = std::move(notas);
+    v.operaciones = {"F₁ ↔ F₃", "deshacer"};
+    return v;
+}
+
+std::vector<Corregido> resultados()
+{
+    return {
+        {"Ángela Núñez/respuestas.txt", "Ángela Núñez", repetida(Juicio::correcto, 7, 7, {})},
+        {"Bo/r.txt", "Bo", repetida(Juicio::incorrecto, 12, std::nullopt, {"otra matriz: 2×2, no 3×3", "matriz tecleada"})},
+        {"suelto, \"raro\".txt", "", sinCalificar("es una imagen PNG")},
+        {"=HIPERVINCULO(x).txt", "-Ana", repetida(Juicio::correcto, 1, 0, {})},
+    };
+}
+
+std::vector<std::string> lineasDe(const std::string& texto)
+{
+    std::vector<std::string> lineas;
+    std::istringstream s(texto);
+    for (std::string l; std::getline(s, l);)
+        lineas.push_back(l);
+    return lineas;
+}
+
+// Where, in code points, a column's text starts on a line.
+std::size_t columnaDe(const std::string& linea, const std::string& texto)
+{
+    const std::size_t byte = linea.find(texto);
+    return byte == std::string::npos ? std::string::npos : puntosDeCodigo(linea.substr(0, byte));
+}
+
+} // namespace
+
+TEST(Tabla, ColumnsAlignByCodePoints)
+{
+    const std::vector<std::string> lineas = lineasDe(tablaEnTexto(resultados(), false));
+    ASSERT_EQ(lineas.size(), 7u);
+    const std::size_t veredicto = columnaDe(lineas[0], "veredicto");
+    const std::size_t notas = columnaDe(lineas[0], "notas");
+    EXPECT_EQ(columnaDe(lineas[1], "correcto"), veredicto) << lineas[1];
+    EXPECT_EQ(columnaDe(lineas[2], "incorrecto"), veredicto) << lineas[2];
+    EXPECT_EQ(columnaDe(lineas[3], "error"), veredicto) << lineas[3];
+    EXPECT_EQ(columnaDe(lineas[2], "otra matriz: 2×2, no 3×3; matriz tecleada"), notas);
+    EXPECT_EQ(columnaDe(lineas[3], "es una imagen PNG"), notas);
+    // Numbers end where their heading ends; an error has none.
+    const std::size_t finDePasos = columnaDe(lineas[0], "pasos") + 5;
+    EXPECT_EQ(columnaDe(lineas[2], "12") + 2, finDePasos) << lineas[2];
+    EXPECT_EQ(columnaDe(lineas[1], " 7 ") + 2, finDePasos) << lineas[1];
+    EXPECT_NE(lineas[1].find("3 de 3"), std::string::npos);
+    EXPECT_NE(lineas[3].find("—"), std::string::npos);
+    for (const std::string& l : lineas)
+        EXPECT_TRUE(l.empty() || l.back() != ' ') << "«" << l << "»";
+    EXPECT_EQ(lineas[5], "");
+    EXPECT_EQ(lineas[6], "Total: 4 archivos; correcto: 2, incorrecto: 1, error: 1");
+}
+
+TEST(Tabla, TheDetailListsEachFilesStepsNumbered)
+{
+    const std::string texto = tablaEnTexto({resultados()[0], resultados()[2]}, true);
+    const std::string detalle = texto.substr(texto.find("error: 1\n") + 9);
+    EXPECT_EQ(detalle, "\nÁngela Núñez/respuestas.txt:\n   1. F₁ ↔ F₃\n   2. deshacer\n"
+                       "\nsuelto, \"raro\".txt:\n   (ningún paso)\n");
+}
+
+TEST(Tabla, ANameThatWouldBreakALineIsShownOnOne)
+{
+    const std::string texto = tablaEnTexto({{"a\nb\x01\xFF.txt", "", sinCalificar("vacío")}}, false);
+    EXPECT_EQ(lineasDe(texto).size(), 4u);
+    EXPECT_NE(texto.find("a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD.txt"), std::string::npos);
+}
+
+TEST(Csv, QuotedAsRfc4180WithNumbersAsNumbers)
+{
+    EXPECT_EQ(tablaEnCsv(resultados(), Dialecto::rfc4180, false),
+              "archivo,veredicto,alumno,pasos,meta_en,progreso,columnas,deshaceres,rechazos,notas\r\n"
+              "Ángela Núñez/respuestas.txt,correcto,Ángela Núñez,7,7,3,3,0,0,\r\n"
+              "Bo/r.txt,incorrecto,Bo,12,,1,3,0,0,\"otra matriz: 2×2, no 3×3; matriz tecleada\"\r\n"
+              "\"suelto, \"\"raro\"\".txt\",error,,,,,,,,es una imagen PNG\r\n"
+              "=HIPERVINCULO(x).txt,correcto,-Ana,1,0,3,3,0,0,\r\n");
+}
+
+TEST(Csv, ForExcelSemicolonsAMarkAndNoFormulas)
+{
+    const std::string csv = tablaEnCsv(resultados(), Dialecto::excel, true);
+    EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+    const std::vector<std::string> lineas = lineasDe(csv.substr(3));
+    EXPECT_EQ(lineas[0], "archivo;veredicto;alumno;pasos;meta_en;progreso;columnas;deshaceres;rechazos;notas;operaciones\r");
+    EXPECT_EQ(lineas[1], "Ángela Núñez/respuestas.txt;correcto;Ángela Núñez;7;7;3;3;0;0;;\"F₁ ↔ F₃");
+    EXPECT_EQ(lineas[2], "deshacer\"\r");
+    EXPECT_EQ(lineas[3], "Bo/r.txt;incorrecto;Bo;12;;1;3;0;0;\"otra matriz: 2×2, no 3×3; matriz tecleada\";\"F₁ ↔ F₃");
+    EXPECT_EQ(lineas[5], "\"suelto, \"\"raro\"\".txt\";error;;;;;;;;es una imagen PNG;\r");
+    EXPECT_EQ(lineas[6], "'=HIPERVINCULO(x).txt;correcto;'-Ana;1;0;3;3;0;0;;\"F₁ ↔ F₃");
+}
