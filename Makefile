@@ -43,7 +43,7 @@ bench:
 # The Debian package, opfilas_<version>_<arch>.deb, left in the current folder.
 package:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(NUCLEOS) --target opfilas manual
+	cmake --build $(BUILD) -j $(NUCLEOS) --target opfilas opfilas-ejercicio manual
 	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(CURDIR)/$(BUILD)/paquete
 	cp $(BUILD)/paquete/opfilas_*.deb .
 

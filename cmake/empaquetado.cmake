@@ -1,5 +1,6 @@
 # What `cmake --install` and the packages carry. On Windows, a zip of the
-# program, the README and the examples, all at its top.
+# program, the README and the examples, all at its top; not the exercise
+# generator, whose runner of sessions in memory is POSIX-only for now.
 if(WIN32)
   install(TARGETS opfilas RUNTIME DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
@@ -13,28 +14,31 @@ if(WIN32)
   return()
 endif()
 
-# On Linux: the program, its manual page and the changelog (compressed, as
-# Debian wants them), the README and the examples.
-install(TARGETS opfilas)
+# On Linux: the program and the exercise generator beside it, their manual
+# pages and the changelog (compressed, as Debian wants them), the README and
+# the examples.
+install(TARGETS opfilas opfilas-ejercicio)
 
-# The manual page carries the project's version.
-configure_file(${PROJECT_SOURCE_DIR}/doc/opfilas.1.in ${PROJECT_BINARY_DIR}/opfilas.1 @ONLY)
-
-set(manual_gz ${PROJECT_BINARY_DIR}/opfilas.1.gz)
+# The manual pages carry the project's version.
+set(manuales "")
+foreach(pagina opfilas opfilas-ejercicio)
+  configure_file(${PROJECT_SOURCE_DIR}/doc/${pagina}.1.in ${PROJECT_BINARY_DIR}/${pagina}.1 @ONLY)
+  add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/${pagina}.1.gz
+    COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/${pagina}.1 > ${PROJECT_BINARY_DIR}/${pagina}.1.gz
+    DEPENDS ${PROJECT_BINARY_DIR}/${pagina}.1
+    VERBATIM)
+  list(APPEND manuales ${PROJECT_BINARY_DIR}/${pagina}.1.gz)
+endforeach()
 set(changelog_gz ${PROJECT_BINARY_DIR}/changelog.gz)
-add_custom_command(
-  OUTPUT ${manual_gz}
-  COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/opfilas.1 > ${manual_gz}
-  DEPENDS ${PROJECT_BINARY_DIR}/opfilas.1
-  VERBATIM)
 add_custom_command(
   OUTPUT ${changelog_gz}
   COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/doc/changelog > ${changelog_gz}
   DEPENDS ${PROJECT_SOURCE_DIR}/doc/changelog
   VERBATIM)
-add_custom_target(manual ALL DEPENDS ${manual_gz} ${changelog_gz})
+add_custom_target(manual ALL DEPENDS ${manuales} ${changelog_gz})
 
-install(FILES ${manual_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${manuales} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 

@@ -25,10 +25,12 @@ falla() { echo "$1"; fallo=1; }
 
 dpkg-deb -x "$paquete" "$dir/raiz"
 raiz=$dir/raiz
-[ -x "$raiz/usr/bin/opfilas" ] || falla "usr/bin/opfilas missing or not executable"
-gzip -t "$raiz/usr/share/man/man1/opfilas.1.gz" 2>/dev/null || falla "compressed manual page missing"
-zcat "$raiz/usr/share/man/man1/opfilas.1.gz" 2>/dev/null | head -n 1 | grep -qF "\"opfilas $version\"" ||
-    falla "the manual page does not carry version $version"
+for orden in opfilas opfilas-ejercicio; do
+    [ -x "$raiz/usr/bin/$orden" ] || falla "usr/bin/$orden missing or not executable"
+    gzip -t "$raiz/usr/share/man/man1/$orden.1.gz" 2>/dev/null || falla "compressed manual page of $orden missing"
+    zcat "$raiz/usr/share/man/man1/$orden.1.gz" 2>/dev/null | head -n 1 | grep -qF "\"opfilas $version\"" ||
+        falla "the manual page of $orden does not carry version $version"
+done
 zcat "$raiz/usr/share/doc/opfilas/changelog.gz" 2>/dev/null | head -n 1 | grep -qF "opfilas ($version)" ||
     falla "no changelog for version $version"
 for f in README.md examples/ejemplo.txt examples/invertible-3x3.txt examples/singular-3x3.txt \
@@ -49,6 +51,12 @@ mkdir "$dir/sesion"
 cp "$caso/tecleado" "$caso/esperado" "$caso/estado" "$dir/sesion/"
 cp "$raiz/usr/share/doc/opfilas/examples/ejemplo.txt" "$dir/sesion/"
 "$(dirname "$0")/dialogo.sh" "$dir/sesion" "$raiz/usr/bin/opfilas" || fallo=1
+
+# An exercise made by the packaged generator, replayed by the packaged program.
+"$raiz/usr/bin/opfilas-ejercicio" --filas 3 --columnas 3 --semilla 1 "$dir/ejercicio" >/dev/null ||
+    falla "the packaged opfilas-ejercicio failed"
+(cd "$dir/ejercicio/docente" 2>/dev/null && "$raiz/usr/bin/opfilas" <respuestas.txt | cmp -s - esperado.txt) ||
+    falla "the packaged program does not replay the packaged generator's exercise"
 
 [ $fallo = 0 ] && echo "package $(basename "$paquete") as expected"
 exit $fallo
