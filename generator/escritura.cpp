@@ -23,14 +23,21 @@ public:
     }
 
     // The folder and those above it that did not exist.
-    bool carpeta(const fs::path& ruta, std::error_code& error)
+    bool carpeta(const fs::path& ruta, std::string& mensaje)
     {
+        std::error_code error;
         if (ruta.empty() || fs::is_directory(ruta, error))
             return true;
-        if (!carpeta(ruta.parent_path(), error))
+        if (fs::exists(ruta, error)) {
+            mensaje = ruta.string() + " existe y no es una carpeta";
             return false;
-        if (!fs::create_directory(ruta, error))
+        }
+        if (!carpeta(ruta.parent_path(), mensaje))
             return false;
+        if (!fs::create_directory(ruta, error)) {
+            mensaje = "no se pudo crear la carpeta " + ruta.string() + ": " + error.message();
+            return false;
+        }
         hechos.push_back(ruta);
         return true;
     }
@@ -69,11 +76,10 @@ std::string carpetaRechazada(const std::string& carpeta)
 std::string escribe(const std::string& carpeta, const std::vector<Archivo>& archivos)
 {
     Hechos hechos;
-    std::error_code error;
     for (const Archivo& a : archivos) {
         const fs::path ruta = fs::path(carpeta) / fs::path(a.ruta);
-        if (!hechos.carpeta(ruta.parent_path(), error))
-            return "no se pudo crear la carpeta " + ruta.parent_path().string() + ": " + error.message();
+        if (std::string mensaje; !hechos.carpeta(ruta.parent_path(), mensaje))
+            return mensaje;
         errno = 0;
         if (!hechos.archivo(ruta, a.bytes))
             return "no se pudo escribir " + ruta.string() + (errno != 0 ? std::string(": ") + std::strerror(errno) : "");

@@ -179,10 +179,14 @@ void compruebaElTipo(Lector& l, Pedido& p)
     if (l.error)
         return;
     if (p.rango < r.desde || p.rango > r.hasta) {
-        const std::string de = esSistema(p.tipo) ? "el rango de los coeficientes de este sistema" : "el rango";
+        const std::string de = esSistema(p.tipo)          ? "el rango de los coeficientes de este sistema (" +
+                                                                   dimensiones(p.filas, p.columnas) + ")"
+                               : p.tipo == Tipo::inversa ? "el rango de una matriz invertible de " +
+                                                                   dimensiones(p.filas, p.columnas)
+                                                         : "el rango de una matriz de " + dimensiones(p.filas, p.columnas);
         l.falla(de + (r.desde == r.hasta ? " solo puede ser " + std::to_string(r.desde)
                                           : " va de " + std::to_string(r.desde) + " a " + std::to_string(r.hasta)) +
-                " en " + dimensiones(p.filas, p.columnas) + ", no " + std::to_string(p.rango));
+                ", no " + std::to_string(p.rango));
         return;
     }
     if (const std::string no = objetivoImposible(p); !no.empty())
