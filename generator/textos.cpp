@@ -19,6 +19,20 @@ std::string aLaDerecha(const std::string& s, std::size_t ancho)
     return std::string(ancho > anchoVisible(s) ? ancho - anchoVisible(s) : 0, ' ') + s;
 }
 
+// The lines moved left together until the leftmost starts two blanks in.
+std::string sinSangriaDeMas(const std::string& lineas)
+{
+    std::size_t menor = std::string::npos;
+    for (std::size_t desde = 0; desde < lineas.size(); desde = lineas.find('\n', desde) + 1)
+        menor = std::min(menor, lineas.find_first_not_of(' ', desde) - desde);
+    if (menor == std::string::npos || menor <= 2)
+        return lineas;
+    std::string s;
+    for (std::size_t desde = 0; desde < lineas.size(); desde = lineas.find('\n', desde) + 1)
+        s += lineas.substr(desde + menor - 2, lineas.find('\n', desde) + 1 - (desde + menor - 2));
+    return s;
+}
+
 // x₁, x₂, ...: subscript digits, U+2080 onwards.
 std::string incognita(int j)
 {
@@ -184,7 +198,7 @@ std::string ecuacionesDe(const Tabla& ampliada)
         }
         s += " = " + aLaDerecha(texto(fila[n]), anchos[n]) + "\n";
     }
-    return s;
+    return sinSangriaDeMas(s);
 }
 
 std::string solucionDelSistema(const Tabla& reducida)
