@@ -38,7 +38,7 @@ fuzz:
 # The benchmarks (Google Benchmark), out of the default build.
 bench:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(NUCLEOS) --target bench_opfilas
+	cmake --build $(BUILD) -j $(NUCLEOS) --target bench_opfilas bench_generador
 
 # The Debian package, opfilas_<version>_<arch>.deb, left in the current folder.
 package:
