@@ -13,6 +13,11 @@ using Fila = std::vector<int>;
 // Entries of the final form and multipliers, at most this in magnitude.
 const int PEQUENO = 3;
 
+bool nula(const Fila& fila)
+{
+    return std::all_of(fila.begin(), fila.end(), [](int x) { return x == 0; });
+}
+
 class Obra {
 public:
     Obra(const Pedido& pedido, Azar& fuente, int numero, int de)
@@ -29,7 +34,7 @@ public:
             deshaz(i);
         if (intento < intentos / 2 && m >= 2)
             mezcla(azar.entre(0, m));
-        if (std::any_of(a.begin(), a.end(), [](const Fila& f) { return std::all_of(f.begin(), f.end(), [](int x) { return x == 0; }); }))
+        if (std::any_of(a.begin(), a.end(), nula))
             return std::nullopt;
         return a;
     }
@@ -66,7 +71,8 @@ private:
             resto.push_back(c);
         // The first cuantos - 1 places of a Fisher-Yates shuffle.
         for (int k = 0; k + 1 < cuantos; ++k)
-            std::swap(resto[static_cast<std::size_t>(k)], resto[static_cast<std::size_t>(azar.entre(k, static_cast<int>(resto.size()) - 1))]);
+            std::swap(resto[static_cast<std::size_t>(k)],
+                      resto[static_cast<std::size_t>(azar.entre(k, static_cast<int>(resto.size()) - 1))]);
         std::vector<int> elegidos{0};
         elegidos.insert(elegidos.end(), resto.begin(), resto.begin() + (cuantos - 1));
         std::sort(elegidos.begin(), elegidos.end());
@@ -138,9 +144,8 @@ private:
     // would stay zero at the last chance) that keeps it within the bound.
     void multiplicador(Fila& fila, const Fila& pivote, bool ultima)
     {
-        const bool nula = std::all_of(fila.begin(), fila.end(), [](int x) { return x == 0; });
         const auto umbral = static_cast<std::uint64_t>(5 * (intentos - intento));
-        if (!(nula && ultima) && !azar.suerte(umbral, 6 * static_cast<std::uint64_t>(intentos)))
+        if (!(nula(fila) && ultima) && !azar.suerte(umbral, 6 * static_cast<std::uint64_t>(intentos)))
             return;
         const int v = pequenoNoNulo();
         for (const int w : {v, v > 0 ? 1 : -1, v > 0 ? -1 : 1})

@@ -19,7 +19,8 @@ bool rangosBien(const Pedido& p, const Tabla& reducida)
 {
     const std::vector<int> pivotes = columnasPivote(reducida);
     const int todos = static_cast<int>(pivotes.size());
-    const int deA = static_cast<int>(std::count_if(pivotes.begin(), pivotes.end(), [&](int c) { return c < p.columnas - 1; }));
+    const auto enA = [&](int c) { return c < p.columnas - 1; };
+    const int deA = static_cast<int>(std::count_if(pivotes.begin(), pivotes.end(), enA));
     switch (p.tipo) {
     case Tipo::matriz:
         return todos == p.rango;

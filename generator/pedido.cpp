@@ -286,6 +286,10 @@ Lectura leePedido(const std::vector<std::string>& argumentos, std::uint64_t semi
     p.columnas = l.entero("--columnas", 1, 20, 1);
     p.cantidad = l.entero("--cantidad", 1, 999, 0);
     p.maxElemento = l.entero("--max-elemento", 1, 99, 9);
+    // With every entry along the solution within N = 999 and D = 32, the
+    // largest value the program forms in a step (a scaled numerator of a
+    // sum, N^2 D^2 < 1.03e9, twice that for the sum) stays below its limit:
+    // a replay never overflows.
     p.cotas.numerador = l.entero("--max-numerador", 1, 999, 99);
     p.cotas.denominador = l.entero("--max-denominador", 1, 32, 12);
     p.objetivo = l.nombre("--objetivo", OBJETIVOS, Objetivo::reducida, "objetivo");

@@ -11,7 +11,8 @@ namespace {
 // Characters as they show: a UTF-8 sequence is one.
 std::size_t anchoVisible(const std::string& s)
 {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+    const auto empieza = [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; };
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), empieza));
 }
 
 std::string aLaDerecha(const std::string& s, std::size_t ancho)
