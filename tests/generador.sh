@@ -20,6 +20,8 @@ comprueba() {
         salida=$(cd "$docente" && "$programa" <respuestas.txt 2>&1 >salida.txt; echo "status $?")
         [ "$salida" = "status 0" ] || falla "$docente: $salida"
         cmp -s "$docente/salida.txt" "$docente/esperado.txt" || falla "$docente: the replay differs from esperado.txt"
+        # Still to come with the grader: the command of corrige.txt, run on
+        # this folder's respuestas.txt, must say it is correct.
         rm -f "$docente/salida.txt"
         alumno=$(dirname "$docente")/alumno
         archivos=$(cd "$alumno" && ls | sort | tr '\n' ' ')
