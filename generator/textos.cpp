@@ -266,7 +266,9 @@ std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& program
     const Recorrido& r = e.solucion;
     std::string s = (p.cantidad > 0 ? "Ejercicio " + std::to_string(e.variante) : std::string("Ejercicio")) +
                     " (opfilas-ejercicio " OPFILAS_VERSION ", generador " + std::to_string(VERSION_GENERADOR) + ")\n\n";
-    s += "La orden que lo vuelve a dar, igual:\n\n  " + ordenDe(p) + "\n\n";
+    s += std::string(p.cantidad > 0 ? "La orden que lo vuelve a dar, igual, con el resto de su clase:"
+                                    : "La orden que lo vuelve a dar, igual:") +
+         "\n\n  " + ordenDe(p) + "\n\n";
     s += parrafo(std::string("Tipo ") + nombreDe(p.tipo) + ", objetivo " + nombreDe(p.objetivo) + ", rango " +
                  std::to_string(p.rango) + (esSistema(p.tipo) ? " (de los coeficientes)" : "") +
                  "; archivo de datos " + e.archivo + ".") +
