@@ -38,12 +38,12 @@ fuzz:
 # The benchmarks (Google Benchmark), out of the default build.
 bench:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(NUCLEOS) --target bench_opfilas
+	cmake --build $(BUILD) -j $(NUCLEOS) --target bench_opfilas bench_generador
 
 # The Debian package, opfilas_<version>_<arch>.deb, left in the current folder.
 package:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(NUCLEOS) --target opfilas opfilas-solucion opfilas-corrige manual
+	cmake --build $(BUILD) -j $(NUCLEOS) --target opfilas opfilas-solucion opfilas-corrige opfilas-ejercicio manual
 	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(CURDIR)/$(BUILD)/paquete
 	cp $(BUILD)/paquete/opfilas_*.deb .
 

@@ -1,7 +1,5 @@
 # What `cmake --install` and the packages carry. On Windows, a zip of the
-# program, the README and the examples, all at its top. The grader joins it
-# as opfilas-corrige.exe once the runner of sessions in memory, which it
-# stands on, is ported (it makes its folder with mkdtemp).
+# program, the README and the examples, all at its top.
 if(WIN32)
   install(TARGETS opfilas RUNTIME DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
@@ -15,14 +13,14 @@ if(WIN32)
   return()
 endif()
 
-# On Linux: the program, the worked solution and the grader beside it, their
-# manual pages and the changelog (compressed, as Debian wants them), the
-# README and the examples.
-install(TARGETS opfilas opfilas-solucion opfilas-corrige)
+# On Linux: the program, the worked solution, the grader and the exercise
+# generator beside it, their manual pages and the changelog (compressed, as
+# Debian wants them), the README and the examples.
+install(TARGETS opfilas opfilas-solucion opfilas-corrige opfilas-ejercicio)
 
 # Each manual page carries the project's version.
 set(manuales_gz "")
-foreach(orden opfilas opfilas-solucion opfilas-corrige)
+foreach(orden opfilas opfilas-solucion opfilas-corrige opfilas-ejercicio)
   configure_file(${PROJECT_SOURCE_DIR}/doc/${orden}.1.in ${PROJECT_BINARY_DIR}/${orden}.1 @ONLY)
   add_custom_command(
     OUTPUT ${PROJECT_BINARY_DIR}/${orden}.1.gz

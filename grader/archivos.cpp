@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+namespace corrector {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -118,3 +120,5 @@ Lectura leeArchivo(const fs::path& ruta, std::size_t limite)
         leida.bytes.resize(limite + 1);
     return leida;
 }
+
+} // namespace corrector

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace corrector {
+
 // The answers files named on the command line: files, and folders walked
 // whole (as a learning platform's bulk download leaves them, each
 // student's files in a folder of their own). Hidden entries (a name that
@@ -31,3 +33,5 @@ Lectura leeArchivo(const std::filesystem::path& ruta, std::size_t limite);
 
 // A path as UTF-8 text, '/' between its parts.
 std::string textoDeRuta(const std::filesystem::path& ruta);
+
+} // namespace corrector

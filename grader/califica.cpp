@@ -4,6 +4,8 @@
 #include "grader/detalle.h"
 #include "notation/notacion.h"
 
+namespace corrector {
+
 namespace {
 
 std::string dimensiones(const Matriz& a) { return std::to_string(a.m) + "×" + std::to_string(a.n); }
@@ -195,3 +197,5 @@ Veredicto sinCalificar(std::string motivo)
     v.notas.push_back(std::move(motivo));
     return v;
 }
+
+} // namespace corrector

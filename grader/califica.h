@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace corrector {
+
 // The grading of one session against its exercise: from what the session's
 // dialogue told, never from its transcript's text. No input or output here,
 // so that a page in a browser can grade with the same code.
@@ -52,3 +54,5 @@ Veredicto califica(const Repeticion& repeticion, const Ejercicio& ejercicio, con
 
 // A file that could not be graded at all, and why.
 Veredicto sinCalificar(std::string motivo);
+
+} // namespace corrector

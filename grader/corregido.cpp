@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+namespace corrector {
+
 void ordena(std::vector<Corregido>& resultados)
 {
     std::stable_sort(resultados.begin(), resultados.end(), [](const Corregido& a, const Corregido& b) {
@@ -45,3 +47,5 @@ std::string notasEnLinea(const Veredicto& veredicto)
         linea += (linea.empty() ? "" : "; ") + nota;
     return linea;
 }
+
+} // namespace corrector

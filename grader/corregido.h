@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace corrector {
+
 // One answers file graded, named by its path and the folder it came in:
 // no student's name is asked for or made up.
 struct Corregido {
@@ -27,3 +29,5 @@ std::string resumenDe(const Recuento& recuento);
 
 // The notes of a verdict on one line, "; " between them.
 std::string notasEnLinea(const Veredicto& veredicto);
+
+} // namespace corrector

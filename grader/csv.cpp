@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+namespace corrector {
+
 namespace {
 
 struct Escritor {
@@ -82,3 +84,5 @@ std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialec
     }
     return e.texto;
 }
+
+} // namespace corrector

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace corrector {
+
 // The results as CSV (RFC 4180: CRLF after each record, a field quoted
 // when it holds the separator, a quote or a line break, its quotes
 // doubled), the header first: archivo, veredicto, alumno, pasos, meta_en,
@@ -18,3 +20,5 @@
 enum class Dialecto { rfc4180, excel };
 
 std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialecto, bool detalle);
+
+} // namespace corrector

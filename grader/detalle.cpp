@@ -3,6 +3,8 @@
 #include "dialogue/operaciones.h"
 #include "notation/notacion.h"
 
+namespace corrector {
+
 namespace {
 
 // A step the session's end cut short has no effect of its own: it is named
@@ -35,3 +37,5 @@ std::vector<std::string> operacionesDe(const Historia& historia)
     }
     return lineas;
 }
+
+} // namespace corrector

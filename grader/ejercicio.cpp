@@ -1,5 +1,7 @@
 #include "grader/ejercicio.h"
 
+namespace corrector {
+
 std::string metaInalcanzable(const Ejercicio& ejercicio, Meta meta)
 {
     const bool necesitaReducida = meta == Meta::reducida || meta == Meta::identidad;
@@ -14,3 +16,5 @@ std::string metaInalcanzable(const Ejercicio& ejercicio, Meta meta)
         return "la matriz del ejercicio es singular: no puede llegar a la identidad";
     return "";
 }
+
+} // namespace corrector

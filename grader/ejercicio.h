@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace corrector {
+
 // One exercise: its data file, and its matrix as the program reads it and
 // reduces it. A class of exercises is several of these, each found by the
 // name its data file was given out with.
@@ -20,3 +22,5 @@ struct Ejercicio {
 // identity from a singular or non-square matrix), or why the goal cannot be
 // judged (a reduced form that overflows); empty when it can.
 std::string metaInalcanzable(const Ejercicio& ejercicio, Meta meta);
+
+} // namespace corrector

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace corrector {
+
 namespace {
 
 const char METAS[] = "reducida, escalonada, triangular o identidad";
@@ -125,3 +127,5 @@ std::string ayuda()
            "Estado de salida: 0 si todos son correctos, 1 si alguno no lo es, 2 si la\n"
            "orden es errónea.\n";
 }
+
+} // namespace corrector

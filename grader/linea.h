@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace corrector {
+
 // The command line of opfilas-corrige: [opciones] META MATRIZ RESPUESTAS...
 
 enum class Formato { tabla, csv, excel };
@@ -25,3 +27,5 @@ Orden leeOrden(const std::vector<std::string>& argumentos);
 
 // What --help prints.
 std::string ayuda();
+
+} // namespace corrector

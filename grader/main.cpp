@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace corrector;
+
 namespace fs = std::filesystem;
 
 namespace {

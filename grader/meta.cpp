@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace corrector {
+
 namespace {
 
 bool esCero(const rac& r) { return r.num == 0; }
@@ -180,3 +182,5 @@ int columnasLogradas(Meta meta, const Matriz& a, const Matriz* reducida)
         ++k;
     return k;
 }
+
+} // namespace corrector

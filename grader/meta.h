@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace corrector {
+
 // What an exercise asks its matrix to become, told by name on the command
 // line: its reduced row-echelon form, a row-echelon form, zeros below the
 // diagonal (as for a determinant), or the identity.
@@ -22,3 +24,5 @@ std::string faltaParaMeta(Meta meta, const Matriz& a, const Matriz* reducida);
 
 // How many columns, from the left, are already as the goal needs them.
 int columnasLogradas(Meta meta, const Matriz& a, const Matriz* reducida);
+
+} // namespace corrector

@@ -3,6 +3,8 @@
 #include "grader/respuestas.h"
 #include "runner/ejecutor.h"
 
+namespace corrector {
+
 namespace {
 
 Historia sesionCon(const std::string& respuestas, const Ejercicio& ejercicio)
@@ -51,3 +53,5 @@ Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Op
         v.notas.push_back(respuestas.nota);
     return v;
 }
+
+} // namespace corrector

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace corrector {
+
 // Sessions replayed by the program itself, in memory (the runner): the
 // exercise's data file read and reduced, and each answers file run with
 // that data file served whatever name the session types.
@@ -19,3 +21,5 @@ Repeticion repite(const std::string& respuestas, const Ejercicio& ejercicio);
 // An answers file's bytes, read as text, replayed and graded; a file that
 // cannot be read as text is an error, with the reason.
 Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Opciones& opciones);
+
+} // namespace corrector

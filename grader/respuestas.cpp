@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace corrector {
+
 namespace {
 
 bool empiezaPor(std::string_view bytes, std::string_view marca) { return bytes.substr(0, marca.size()) == marca; }
@@ -125,3 +127,5 @@ Respuestas respuestasDe(std::string_view bytes)
         return rechazo("no es texto: no es UTF-8 válido");
     return r;
 }
+
+} // namespace corrector

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace corrector {
+
 // The bytes of an answers file as the text a session reads: what common
 // editors and shells save is read as meant (a UTF-8 byte-order mark
 // dropped; UTF-16 with its mark, as PowerShell 5.1's `>` writes it,
@@ -20,3 +22,5 @@ struct Respuestas {
 };
 
 Respuestas respuestasDe(std::string_view bytes);
+
+} // namespace corrector

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+namespace corrector {
+
 namespace {
 
 constexpr std::size_t COLUMNAS = 9;
@@ -89,3 +91,5 @@ std::string tablaEnTexto(const std::vector<Corregido>& resultados, bool detalle)
             texto += pasosDe(r);
     return texto;
 }
+
+} // namespace corrector

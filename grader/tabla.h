@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+namespace corrector {
+
 // The results as an aligned table in UTF-8, one line per answers file in
 // the order given, columns aligned by code points; then a summary line;
 // with detalle, then each file's steps, numbered, one a line.
 std::string tablaEnTexto(const std::vector<Corregido>& resultados, bool detalle);
+
+} // namespace corrector

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace corrector {
+
 namespace {
 
 // The length of the well-formed sequence at texto[k], or 0 for none.
@@ -73,3 +75,5 @@ std::string legible(std::string_view texto)
     }
     return limpio;
 }
+
+} // namespace corrector

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace corrector {
+
 // UTF-8 text as the table and the answers' reader need it.
 
 // Well formed: no overlong form, no surrogate, nothing past U+10FFFF.
@@ -16,3 +18,5 @@ std::size_t puntosDeCodigo(std::string_view texto);
 // character (a newline in a file's name), as U+FFFD: one line of a table
 // stays one line.
 std::string legible(std::string_view texto);
+
+} // namespace corrector

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace solucion {
+
 namespace {
 
 // The length of the well-formed UTF-8 sequence at the start of t (shortest
@@ -87,3 +89,5 @@ std::string avisoDelCorte(const Cadena& cadena, const std::string& operacion)
     }
     return "";
 }
+
+} // namespace solucion

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace solucion {
+
 // The Spanish sentences of a worked solution, one text for every format.
 
 // "Solución: " and the data file's name (nombre, as the writer escapes it),
@@ -25,3 +27,5 @@ inline constexpr const char* NO_INVERTIBLE = "La última matriz no es invertible
 
 // A session that never had its matrix whole has nothing to show.
 inline constexpr const char* SIN_MATRIZ = "La sesión no llegó a tener una matriz.";
+
+} // namespace solucion

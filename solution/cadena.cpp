@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace solucion {
+
 namespace {
 
 // The path that stands. An undo takes back the last row operation only when
@@ -97,3 +99,5 @@ Cadena cadenaDe(const Historia& hist, bool agrupa)
     buscaElCorte(hist, cadena);
     return cadena;
 }
+
+} // namespace solucion

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace solucion {
+
 // The worked solution as data, before any format: the path of matrices that
 // stands at the end of a session (an undo takes back the step it undid),
 // each arrow with what was done over it, and where the session stopped when
@@ -40,3 +42,5 @@ struct Cadena {
 
 // hist must have started (its matrix read whole).
 Cadena cadenaDe(const Historia& hist, bool agrupa);
+
+} // namespace solucion

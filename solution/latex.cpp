@@ -9,6 +9,8 @@
 #include <iterator>
 #include <vector>
 
+namespace solucion {
+
 namespace {
 
 // The sizes of type a chain may take, largest first, each with its column
@@ -184,3 +186,5 @@ std::string solucionEnLatex(const Historia& hist, const Opciones& opciones)
         t += std::string("\\noindent ") + SIN_MATRIZ + "\n";
     return t + "\\end{document}\n";
 }
+
+} // namespace solucion

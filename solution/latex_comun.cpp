@@ -1,5 +1,7 @@
 #include "solution/latex_comun.h"
 
+namespace solucion {
+
 namespace {
 
 std::string columnasConBarra(int n, int barra)
@@ -32,3 +34,5 @@ std::string rotuloEnLatex(const Eslabon& eslabon, const Notacion& notacion)
         pila += (pila.empty() ? "" : " \\\\ ") + pasoEnLatex(paso, notacion);
     return "\\substack{" + pila + "}";
 }
+
+} // namespace solucion

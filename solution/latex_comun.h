@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace solucion {
+
 // The pieces of LaTeX math that the LaTeX document and the Markdown share.
 
 // A matrix: pmatrix, each fraction as \frac; with a bar before its last
@@ -14,3 +16,5 @@ std::string matrizEnLatex(const Matriz& a, int barra);
 // What an arrow carries: the step, the additions stacked with \substack,
 // or the name of code 100 or 200 as text.
 std::string rotuloEnLatex(const Eslabon& eslabon, const Notacion& notacion);
+
+} // namespace solucion

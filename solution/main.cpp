@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+using namespace solucion;
+
 namespace {
 
 const int USO_INCORRECTO = 2;

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace solucion {
+
 namespace {
 
 // Every character that could start markup, escaped as CommonMark allows.
@@ -51,3 +53,5 @@ std::string solucionEnMarkdown(const Historia& hist, const Opciones& opciones)
         t += "\n" + corte + "\n";
     return t;
 }
+
+} // namespace solucion

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace solucion {
+
 namespace {
 
 // Computer Modern at 10 pt, and its 7 pt and 5 pt for indices and fractions.
@@ -87,3 +89,5 @@ double anchoDeFlecha(const Eslabon& eslabon, const Notacion& notacion)
         rotulo = std::max(rotulo, anchoDePaso(paso, notacion));
     return std::max(rotulo + MARGEN_FLECHA, FLECHA_MINIMA) + ESPACIO_RELACION;
 }
+
+} // namespace solucion

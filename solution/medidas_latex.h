@@ -3,6 +3,8 @@
 #include "notation/notacion.h"
 #include "solution/cadena.h"
 
+namespace solucion {
+
 // Widths in points, at the 10 pt of the document's body, of what a line of
 // the chain holds, as TeX sets it near enough to choose the lines and the
 // size of the type (Computer Modern's own widths; every column separation
@@ -12,3 +14,5 @@ double anchoDeMatriz(const Matriz& a, int barra);
 
 // An arrow with its label, the spaces beside it included.
 double anchoDeFlecha(const Eslabon& eslabon, const Notacion& notacion);
+
+} // namespace solucion

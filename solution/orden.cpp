@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace solucion {
+
 const char* const AYUDA =
     "Uso: opfilas-solucion [OPCIONES] RESPUESTAS\n"
     "\n"
@@ -143,3 +145,5 @@ Orden leeOrden(const std::vector<std::string>& argumentos)
     orden.respuestas = archivos[0];
     return orden;
 }
+
+} // namespace solucion

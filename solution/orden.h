@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace solucion {
+
 // The command line of opfilas-solucion, read by hand: its messages must be
 // Spanish.
 
@@ -23,3 +25,5 @@ Orden leeOrden(const std::vector<std::string>& argumentos);
 
 // What --help prints.
 extern const char* const AYUDA;
+
+} // namespace solucion

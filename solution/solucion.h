@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace solucion {
+
 // The worked solution of a session: the chain of matrices that stands at its
 // end, each operation over its arrow, in one of three formats. Each writer
 // only makes text from a Historia (no input, no output), so that the
@@ -25,3 +27,5 @@ std::string solucionEnMarkdown(const Historia& hist, const Opciones& opciones = 
 
 // The same in plain text, each matrix aligned as the program aligns it.
 std::string solucionEnTexto(const Historia& hist, const Opciones& opciones = {});
+
+} // namespace solucion

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace solucion {
+
 namespace {
 
 const int SEPARACION = 2; // as the program prints a matrix
@@ -62,3 +64,5 @@ std::string solucionEnTexto(const Historia& hist, const Opciones& opciones)
         t += "\n" + corte + "\n";
     return t;
 }
+
+} // namespace solucion

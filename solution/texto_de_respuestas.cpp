@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace solucion {
+
 namespace {
 
 void anadeUtf8(char32_t punto, std::string& t)
@@ -67,3 +69,5 @@ std::optional<std::string> textoDeRespuestas(const std::string& bytes)
         return desdeUtf16(bytes, false);
     return bytes;
 }
+
+} // namespace solucion

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+using namespace corrector;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace corrector;
+
 namespace fs = std::filesystem;
 
 TEST(Orden, OptionsAnywhereAndTheirValues)

@@ -25,7 +25,7 @@ falla() { echo "$1"; fallo=1; }
 
 dpkg-deb -x "$paquete" "$dir/raiz"
 raiz=$dir/raiz
-for orden in opfilas opfilas-solucion opfilas-corrige; do
+for orden in opfilas opfilas-solucion opfilas-corrige opfilas-ejercicio; do
     [ -x "$raiz/usr/bin/$orden" ] || falla "usr/bin/$orden missing or not executable"
     gzip -t "$raiz/usr/share/man/man1/$orden.1.gz" 2>/dev/null || falla "compressed manual page of $orden missing"
     zcat "$raiz/usr/share/man/man1/$orden.1.gz" 2>/dev/null | head -n 1 | grep -qF "\"opfilas $version\"" ||
@@ -63,6 +63,12 @@ ejercicio=$raiz/usr/share/doc/opfilas/examples/ejercicio
 "$raiz/usr/bin/opfilas-corrige" identidad "$ejercicio/matriz.txt" "$ejercicio/respuestas.txt" >"$dir/tabla" ||
     { falla "the packaged grader does not pass the packaged exercise"; cat "$dir/tabla"; }
 "$raiz/usr/bin/opfilas-corrige" --version | grep -qxF "opfilas-corrige $version" || falla "opfilas-corrige --version"
+
+# An exercise made by the packaged generator, replayed by the packaged program.
+"$raiz/usr/bin/opfilas-ejercicio" --filas 3 --columnas 3 --semilla 1 "$dir/ejercicio" >/dev/null ||
+    falla "the packaged opfilas-ejercicio failed"
+(cd "$dir/ejercicio/docente" 2>/dev/null && "$raiz/usr/bin/opfilas" <respuestas.txt | cmp -s - esperado.txt) ||
+    falla "the packaged program does not replay the packaged generator's exercise"
 
 [ $fallo = 0 ] && echo "package $(basename "$paquete") as expected"
 exit $fallo

@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace corrector;
+
 using namespace std::string_literals;
 
 TEST(Respuestas, TextIsReadAsMeant)

@@ -18,6 +18,8 @@
 #include <sstream>
 #include <string>
 
+using namespace solucion;
+
 namespace {
 
 namespace fs = std::filesystem;

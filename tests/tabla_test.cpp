@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace corrector;
+
 namespace {
 
 Veredicto repetida(Juicio juicio, int pasos, std::optional<int> metaEn, std::vector<std::string> notas)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build, cross-compiled here, run under Wine on every whole-run
 # case and on the teachers' exercise: the same bytes and status as on Linux.
+# The exercise generator's library is compiled too, to keep it portable.
 # Skipped (77) where MinGW-w64 or Wine is missing.
 # Usage: windows.sh SOURCE_DIR WORK_DIR
 set -u
@@ -15,7 +16,7 @@ done
 mkdir -p "$trabajo"
 trabajo=$(cd "$trabajo" && pwd)
 if ! { cmake -S "$fuente" -B "$trabajo/compilacion" -DCMAKE_TOOLCHAIN_FILE="$fuente/cmake/mingw-w64.cmake" \
-        -DBUILD_TESTING=OFF && cmake --build "$trabajo/compilacion" --target opfilas; } >"$trabajo/compilacion.log" 2>&1; then
+        -DBUILD_TESTING=OFF && cmake --build "$trabajo/compilacion" --target opfilas generador; } >"$trabajo/compilacion.log" 2>&1; then
     cat "$trabajo/compilacion.log"
     exit 1
 fi

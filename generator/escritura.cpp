@@ -1,0 +1,93 @@
+#include "generator/escritura.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace generador {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What this run made, to be taken away if the run cannot finish.
+class Hechos {
+public:
+    ~Hechos()
+    {
+        if (!completo)
+            for (auto p = hechos.rbegin(); p != hechos.rend(); ++p) {
+                std::error_code ignorado;
+                fs::remove(*p, ignorado);
+            }
+    }
+
+    // The folder and those above it that did not exist.
+    bool carpeta(const fs::path& ruta, std::string& mensaje)
+    {
+        std::error_code error;
+        if (ruta.empty() || fs::is_directory(ruta, error))
+            return true;
+        if (fs::exists(ruta, error)) {
+            mensaje = ruta.string() + " existe y no es una carpeta";
+            return false;
+        }
+        if (!carpeta(ruta.parent_path(), mensaje))
+            return false;
+        if (!fs::create_directory(ruta, error)) {
+            mensaje = "no se pudo crear la carpeta " + ruta.string() + ": " + error.message();
+            return false;
+        }
+        hechos.push_back(ruta);
+        return true;
+    }
+
+    bool archivo(const fs::path& ruta, const std::string& bytes)
+    {
+        std::FILE* f = std::fopen(ruta.string().c_str(), "wb");
+        if (f == nullptr)
+            return false;
+        hechos.push_back(ruta);
+        const bool escrito = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        return std::fclose(f) == 0 && escrito;
+    }
+
+    bool completo = false;
+
+private:
+    std::vector<fs::path> hechos;
+};
+
+} // namespace
+
+std::string carpetaRechazada(const std::string& carpeta)
+{
+    std::error_code error;
+    const fs::file_status estado = fs::status(carpeta, error);
+    if (!fs::exists(estado))
+        return "";
+    if (!fs::is_directory(estado))
+        return carpeta + " existe y no es una carpeta";
+    if (!fs::is_empty(carpeta, error) || error)
+        return "la carpeta " + carpeta + " ya existe y no está vacía";
+    return "";
+}
+
+std::string escribe(const std::string& carpeta, const std::vector<Archivo>& archivos)
+{
+    Hechos hechos;
+    for (const Archivo& a : archivos) {
+        const fs::path ruta = fs::path(carpeta) / fs::path(a.ruta);
+        if (std::string mensaje; !hechos.carpeta(ruta.parent_path(), mensaje))
+            return mensaje;
+        errno = 0;
+        if (!hechos.archivo(ruta, a.bytes))
+            return "no se pudo escribir " + ruta.string() + (errno != 0 ? std::string(": ") + std::strerror(errno) : "");
+    }
+    hechos.completo = true;
+    return "";
+}
+
+} // namespace generador

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "generator/formas.h"
+#include "generator/referencia.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace generador {
+
+// What the teacher asked for, checked: every field within its range and a
+// goal the type can reach.
+
+enum class Tipo { matriz, sistemaDeterminado, sistemaIndeterminado, sistemaIncompatible, inversa };
+
+struct Pedido {
+    int filas = 0;
+    int columnas = 0;  // for a system, its unknowns and the column of its right-hand side
+    int rango = 0;     // for a system, that of its coefficients
+    Objetivo objetivo = Objetivo::reducida;
+    Tipo tipo = Tipo::matriz;
+    std::uint64_t semilla = 0;
+    int cantidad = 0;  // 0: one exercise, without the class's folders
+    int maxElemento = 9;
+    Cotas cotas{99, 12};
+    std::string carpeta;
+};
+
+// The matrix the exercise writes: for the inverse, A beside the identity.
+int columnasEscritas(const Pedido& p);
+bool esSistema(Tipo tipo);
+
+const char* nombreDe(Objetivo objetivo);
+const char* nombreDe(Tipo tipo);
+
+// The options again, as one command line that gives the same exercises.
+std::string ordenDe(const Pedido& p);
+
+// What the command line asks: a request, help, the version, or a one-line
+// message of what is wrong.
+struct Ayuda {};
+struct Version {};
+struct Error {
+    std::string mensaje;
+};
+using Lectura = std::variant<Pedido, Ayuda, Version, Error>;
+
+// semillaAlAzar is the seed taken when none is given.
+Lectura leePedido(const std::vector<std::string>& argumentos, std::uint64_t semillaAlAzar);
+
+extern const char TEXTO_AYUDA[];
+
+} // namespace generador

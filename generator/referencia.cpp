@@ -1,0 +1,124 @@
+#include "generator/referencia.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace generador {
+
+namespace {
+
+class Camino {
+public:
+    Camino(const Tabla& t, Cotas limites) : cotas(limites) { r.final = t; }
+
+    bool empieza()
+    {
+        return std::all_of(r.final.begin(), r.final.end(), [&](const auto& fila) { return anota(fila); });
+    }
+
+    // The step taken, and the rows it changed measured.
+    bool da(const Operacion& paso)
+    {
+        if (!aplica(paso, r.final))
+            return false;
+        r.pasos.push_back(paso);
+        return anota(r.final[static_cast<std::size_t>(paso.i)]) &&
+               (paso.codigo != 3 || anota(r.final[static_cast<std::size_t>(paso.j)]));
+    }
+
+    Fraccion en(int i, int j) const { return r.final[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]; }
+    Recorrido recorrido() && { return std::move(r); }
+
+private:
+    bool anota(const std::vector<Fraccion>& fila)
+    {
+        for (const Fraccion& x : fila) {
+            r.mayorNumerador = std::max(r.mayorNumerador, std::abs(x.num));
+            r.mayorDenominador = std::max(r.mayorDenominador, x.den);
+            if (std::abs(x.num) > cotas.numerador || x.den > cotas.denominador)
+                return false;
+        }
+        return true;
+    }
+
+    Cotas cotas;
+    Recorrido r;
+};
+
+bool filaPorConstante(std::vector<Fraccion>& x, Fraccion c)
+{
+    for (Fraccion& e : x) {
+        const auto y = producto(e, c);
+        if (!y)
+            return false;
+        e = *y;
+    }
+    return true;
+}
+
+bool filaMasMultiplo(std::vector<Fraccion>& x, Fraccion c, const std::vector<Fraccion>& y)
+{
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        const auto p = producto(c, y[k]);
+        const auto s = p ? suma(x[k], *p) : std::nullopt;
+        if (!s)
+            return false;
+        x[k] = *s;
+    }
+    return true;
+}
+
+} // namespace
+
+bool porGaussJordan(Objetivo objetivo) { return objetivo == Objetivo::reducida || objetivo == Objetivo::identidad; }
+
+bool aplica(const Operacion& paso, Tabla& t)
+{
+    auto& x = t[static_cast<std::size_t>(paso.i)];
+    switch (paso.codigo) {
+    case 1:
+        return filaPorConstante(x, paso.c);
+    case 2:
+        return filaMasMultiplo(x, paso.c, t[static_cast<std::size_t>(paso.j)]);
+    default:
+        std::swap(x, t[static_cast<std::size_t>(paso.j)]);
+        return true;
+    }
+}
+
+std::optional<Recorrido> resuelve(const Tabla& t, Objetivo objetivo, Cotas cotas)
+{
+    const bool gaussJordan = porGaussJordan(objetivo);
+    const int m = filasDe(t), n = columnasDe(t);
+    Camino camino(t, cotas);
+    if (!camino.empieza())
+        return std::nullopt;
+    int fila = 0;
+    for (int c = 0; c < n && fila < m; ++c) {
+        // The pivot: this row's entry, or the first non-zero one below.
+        int p = fila;
+        while (p < m && camino.en(p, c).num == 0)
+            ++p;
+        if (p == m)
+            continue;
+        if (p != fila && !camino.da({3, fila, p, {}}))
+            return std::nullopt;
+        const Fraccion pivote = camino.en(fila, c);
+        if (gaussJordan && pivote != entera(1) && !camino.da({1, fila, 0, inversa(pivote)}))
+            return std::nullopt;
+        // The column cleared, top to bottom.
+        for (int r = gaussJordan ? 0 : fila + 1; r < m; ++r) {
+            const Fraccion e = camino.en(r, c);
+            if (r == fila || e.num == 0)
+                continue;
+            const std::optional<Fraccion> factor =
+                gaussJordan ? std::optional(opuesta(e)) : producto(opuesta(e), inversa(pivote));
+            if (!factor || !camino.da({2, r, fila, *factor}))
+                return std::nullopt;
+        }
+        ++fila;
+    }
+    return std::move(camino).recorrido();
+}
+
+} // namespace generador

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "generator/fraccion.h"
+#include "generator/formas.h"
+
+#include <optional>
+#include <vector>
+
+namespace generador {
+
+// The reference solution: what a student does by hand with codes 1, 2 and
+// 3. For the reduced form and the identity, Gauss-Jordan: column by column,
+// the pivot row swapped up only when its entry is zero, divided by its
+// pivot, and the column cleared above and below. For the echelon and the
+// triangular forms, forward elimination: no division, the column cleared
+// below only.
+
+// One row operation as the program's menu takes it; rows counted from 0.
+struct Operacion {
+    int codigo;  // 1: fila i por c; 2: fila i + c * fila j; 3: filas i y j
+    int i;
+    int j;       // codes 2 and 3
+    Fraccion c;  // codes 1 and 2
+};
+
+struct Cotas {
+    std::int64_t numerador;   // the largest |numerator| of any entry
+    std::int64_t denominador; // the largest denominator
+};
+
+struct Recorrido {
+    std::vector<Operacion> pasos;
+    Tabla final;
+    // The largest |numerator| and denominator seen, the start included.
+    std::int64_t mayorNumerador = 0;
+    std::int64_t mayorDenominador = 1;
+};
+
+// Gauss-Jordan for the reduced form and the identity, forward elimination
+// for the others.
+bool porGaussJordan(Objetivo objetivo);
+
+// The solution from t; nullopt as soon as an entry of some matrix along it
+// leaves the bounds.
+std::optional<Recorrido> resuelve(const Tabla& t, Objetivo objetivo, Cotas cotas);
+
+// The step applied to t; false when it leaves 64-bit fractions.
+bool aplica(const Operacion& paso, Tabla& t);
+
+} // namespace generador

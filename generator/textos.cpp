@@ -1,0 +1,329 @@
+#include "generator/textos.h"
+
+#include <algorithm>
+
+namespace generador {
+
+#ifndef OPFILAS_VERSION
+#define OPFILAS_VERSION "?"
+#endif
+
+namespace {
+
+// Characters as they show: a UTF-8 sequence is one.
+std::size_t anchoVisible(const std::string& s)
+{
+    const auto empieza = [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; };
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), empieza));
+}
+
+std::string aLaDerecha(const std::string& s, std::size_t ancho)
+{
+    return std::string(ancho > anchoVisible(s) ? ancho - anchoVisible(s) : 0, ' ') + s;
+}
+
+// The lines moved left together until the leftmost starts two blanks in.
+std::string sinSangriaDeMas(const std::string& lineas)
+{
+    std::size_t menor = std::string::npos;
+    for (std::size_t desde = 0; desde < lineas.size(); desde = lineas.find('\n', desde) + 1)
+        menor = std::min(menor, lineas.find_first_not_of(' ', desde) - desde);
+    if (menor == std::string::npos || menor <= 2)
+        return lineas;
+    std::string s;
+    for (std::size_t desde = 0; desde < lineas.size(); desde = lineas.find('\n', desde) + 1)
+        s += lineas.substr(desde + menor - 2, lineas.find('\n', desde) + 1 - (desde + menor - 2));
+    return s;
+}
+
+// x₁, x₂, ...: subscript digits, U+2080 onwards.
+std::string incognita(int j)
+{
+    std::string s = "x";
+    for (const char d : std::to_string(j + 1))
+        s += std::string("\xe2\x82") + static_cast<char>(0x80 + (d - '0'));
+    return s;
+}
+
+// c·x as a term without its sign: x, 2x, (1/2)x.
+std::string termino(Fraccion c, const std::string& x)
+{
+    const Fraccion a{c.num < 0 ? -c.num : c.num, c.den};
+    if (a == entera(1))
+        return x;
+    return (a.den == 1 ? texto(a) : "(" + texto(a) + ")") + x;
+}
+
+std::string objetivoEnPalabras(Objetivo o)
+{
+    switch (o) {
+    case Objetivo::reducida:
+        return "a su forma escalonada reducida";
+    case Objetivo::escalonada:
+        return "a una forma escalonada (debajo de cada pivote, ceros; cada pivote a la derecha del de la fila de "
+               "arriba)";
+    case Objetivo::triangular:
+        return "a una forma triangular superior (debajo de la diagonal, ceros)";
+    case Objetivo::identidad:
+        return "a la matriz identidad";
+    }
+    return "";
+}
+
+Tabla izquierda(const Tabla& t, int columnas)
+{
+    Tabla a;
+    for (const auto& fila : t)
+        a.emplace_back(fila.begin(), fila.begin() + columnas);
+    return a;
+}
+
+Tabla derecha(const Tabla& t, int columnas)
+{
+    Tabla a;
+    for (const auto& fila : t)
+        a.emplace_back(fila.end() - columnas, fila.end());
+    return a;
+}
+
+// The paragraph's words in lines of at most 76 characters, the first line
+// after primera and the others after the blanks of the same width.
+std::string parrafo(const std::string& texto, const std::string& primera = "")
+{
+    const std::string sangria(anchoVisible(primera), ' ');
+    std::string s, linea = primera;
+    bool vacia = true;
+    std::size_t desde = 0;
+    while (desde < texto.size()) {
+        const std::size_t hasta = std::min(texto.find(' ', desde), texto.size());
+        const std::string palabra = texto.substr(desde, hasta - desde);
+        desde = hasta + 1;
+        if (!vacia && anchoVisible(linea) + 1 + anchoVisible(palabra) > 76) {
+            s += linea + "\n";
+            linea = sangria;
+            vacia = true;
+        }
+        linea += (vacia ? "" : " ") + palabra;
+        vacia = false;
+    }
+    return s + linea + "\n";
+}
+
+std::string punto(const std::string& texto) { return parrafo(texto, "- "); }
+
+std::string comoTrabajar(const std::string& archivo)
+{
+    return "Cómo cargar la matriz\n\n" +
+           punto("En la página de opfilas: con «Cargar archivos de datos» elige " + archivo +
+                 "; luego responde 0 a la primera pregunta (lectura de datos en un archivo) y escribe " + archivo +
+                 " cuando pida el nombre del archivo de datos.") +
+           punto("En la terminal: en la carpeta de " + archivo + ", ejecuta opfilas, responde 0 y escribe " + archivo +
+                 " cuando pida el nombre del archivo de datos.") +
+           "\nCómo entregar\n\n" +
+           punto("En la página: al terminar, «Descargar respuestas» guarda tus respuestas en un archivo. Entrégalo.") +
+           punto("En la terminal: escribe tus respuestas, una por línea, en un archivo respuestas.txt: la primera es "
+                 "0, la segunda " + archivo + ", y luego cada código con sus datos, hasta el 0 del final. "
+                 "Compruébalas con") +
+           "\n      opfilas < respuestas.txt > salida.txt\n\n"
+           "  (en Windows, cmd /c \"opfilas.exe < respuestas.txt > salida.txt\"), mira\n"
+           "  salida.txt y entrega respuestas.txt.\n";
+}
+
+const char CODIGOS[] = "usando solo operaciones elementales de fila (los códigos 1, 2 y 3 de opfilas) y sal con el "
+                       "código 0";
+
+std::string comprobacion()
+{
+    return "Para comprobar la solución de referencia, en esta carpeta:\n"
+           "\n"
+           "  opfilas < respuestas.txt > salida.txt\n"
+           "  cmp salida.txt esperado.txt\n"
+           "\n"
+           "o en Windows:\n"
+           "\n"
+           "  cmd /c \"opfilas.exe < respuestas.txt > salida.txt\"\n"
+           "  fc /b salida.txt esperado.txt\n"
+           "\n"
+           "Para corregir las respuestas de los estudiantes: la orden de corrige.txt.\n";
+}
+
+std::string campoCsv(const std::string& s)
+{
+    if (s.find_first_of(",\"\r\n") == std::string::npos)
+        return s;
+    std::string q = "\"";
+    for (const char c : s)
+        q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+}
+
+} // namespace
+
+std::string enUnaLinea(const Tabla& t)
+{
+    std::string s;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        s += i == 0 ? "" : "; ";
+        for (std::size_t j = 0; j < t[i].size(); ++j)
+            s += (j == 0 ? "" : " ") + texto(t[i][j]);
+    }
+    return s;
+}
+
+std::string ecuacionesDe(const Tabla& ampliada)
+{
+    const std::size_t n = static_cast<std::size_t>(columnasDe(ampliada)) - 1;
+    std::vector<std::size_t> anchos(n + 1, 0);
+    for (const auto& fila : ampliada) {
+        for (std::size_t j = 0; j < n; ++j)
+            if (fila[j].num != 0)
+                anchos[j] = std::max(anchos[j], anchoVisible(termino(fila[j], incognita(static_cast<int>(j)))));
+        anchos[n] = std::max(anchos[n], texto(fila[n]).size());
+    }
+    // Each column: a sign, a blank and the term, right-aligned; the first
+    // term of an equation with its minus sign on it; a zero term blank.
+    std::string s;
+    for (const auto& fila : ampliada) {
+        s += "  ";
+        bool primero = true;
+        for (std::size_t j = 0; j < n; ++j) {
+            const Fraccion c = fila[j];
+            const std::string t = c.num == 0 ? "" : termino(c, incognita(static_cast<int>(j)));
+            if (j > 0)
+                s += " ";
+            if (c.num == 0)
+                s += std::string(anchos[j] + 2, ' ');
+            else if (primero)
+                s += aLaDerecha((c.num < 0 ? "-" : "") + t, anchos[j] + 2);
+            else
+                s += (c.num < 0 ? "- " : "+ ") + aLaDerecha(t, anchos[j]);
+            primero = primero && c.num == 0;
+        }
+        s += " = " + aLaDerecha(texto(fila[n]), anchos[n]) + "\n";
+    }
+    return sinSangriaDeMas(s);
+}
+
+std::string solucionDelSistema(const Tabla& reducida)
+{
+    const int n = columnasDe(reducida) - 1;
+    const std::vector<int> pivotes = columnasPivote(reducida);
+    if (!pivotes.empty() && pivotes.back() == n)
+        return "El sistema es incompatible: no tiene solución (su forma reducida tiene\n"
+               "una fila que dice 0 = 1).\n";
+    std::vector<int> libres;
+    for (int j = 0; j < n; ++j)
+        if (std::find(pivotes.begin(), pivotes.end(), j) == pivotes.end())
+            libres.push_back(j);
+    std::string s = libres.empty() ? "El sistema es compatible determinado: una sola solución.\n\n"
+                                   : "El sistema es compatible indeterminado: infinitas soluciones.\n\n";
+    for (std::size_t i = 0; i < pivotes.size(); ++i) {
+        const auto& fila = reducida[i];
+        std::string lado = fila[static_cast<std::size_t>(n)].num != 0 ? texto(fila[static_cast<std::size_t>(n)]) : "";
+        for (const int j : libres) {
+            const Fraccion c = opuesta(fila[static_cast<std::size_t>(j)]);
+            if (c.num == 0)
+                continue;
+            const std::string t = termino(c, incognita(j));
+            lado += lado.empty() ? (c.num < 0 ? "-" : "") + t : (c.num < 0 ? " - " : " + ") + t;
+        }
+        s += "  " + incognita(pivotes[i]) + " = " + (lado.empty() ? "0" : lado) + "\n";
+    }
+    if (!libres.empty()) {
+        s += "  ";
+        for (std::size_t k = 0; k < libres.size(); ++k)
+            s += (k == 0 ? "" : k + 1 == libres.size() ? " y " : ", ") + incognita(libres[k]);
+        s += libres.size() == 1 ? " libre\n" : " libres\n";
+    }
+    return s;
+}
+
+std::string enunciadoDe(const Pedido& p, const Ejercicio& e, const Programa& programa)
+{
+    std::string s = p.cantidad > 0 ? "Ejercicio " + std::to_string(e.variante) + "\n\n" : "Ejercicio\n\n";
+    const std::string codigos = CODIGOS;
+    if (esSistema(p.tipo)) {
+        s += "Resuelve este sistema de ecuaciones lineales:\n\n" + ecuacionesDe(e.matriz) + "\n" +
+             parrafo("El archivo de datos " + e.archivo + " tiene su matriz ampliada (los coeficientes y, en la "
+                     "última columna, los términos independientes):") +
+             "\n" + programa.matrizImpresa(e.matriz) + "\n" +
+             parrafo("Llévala " + objetivoEnPalabras(p.objetivo) + " " + codigos +
+                     ". Después escribe la solución del sistema: si tiene una sola, cuál es; si tiene infinitas, "
+                     "cuáles son, en función de las incógnitas libres; si no tiene ninguna, por qué.");
+    } else if (p.tipo == Tipo::inversa) {
+        s += "Calcula la inversa de esta matriz A:\n\n" + programa.matrizImpresa(izquierda(e.matriz, p.columnas)) +
+             "\n" +
+             parrafo("El archivo de datos " + e.archivo + " tiene la matriz [A | I]: A con la identidad a su "
+                     "derecha. Llévala a su forma escalonada reducida, [I | inversa de A], " + codigos +
+                     ". La inversa de A queda a la derecha.");
+    } else {
+        s += parrafo("Lleva esta matriz " + objetivoEnPalabras(p.objetivo) + " " + codigos + ":") + "\n" +
+             programa.matrizImpresa(e.matriz) + "\n" + parrafo("Está en el archivo de datos " + e.archivo + ".");
+    }
+    return s + "\n" + comoTrabajar(e.archivo);
+}
+
+std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& programa)
+{
+    const Recorrido& r = e.solucion;
+    std::string s = (p.cantidad > 0 ? "Ejercicio " + std::to_string(e.variante) : std::string("Ejercicio")) +
+                    " (opfilas-ejercicio " OPFILAS_VERSION ", generador " + std::to_string(VERSION_GENERADOR) + ")\n\n";
+    s += std::string(p.cantidad > 0 ? "La orden que lo vuelve a dar, igual, con el resto de su clase:"
+                                    : "La orden que lo vuelve a dar, igual:") +
+         "\n\n  " + ordenDe(p) + "\n\n";
+    s += parrafo(std::string("Tipo ") + nombreDe(p.tipo) + ", objetivo " + nombreDe(p.objetivo) + ", rango " +
+                 std::to_string(p.rango) + (esSistema(p.tipo) ? " (de los coeficientes)" : "") +
+                 "; archivo de datos " + e.archivo + ".") +
+         "\nLa matriz:\n\n" + programa.matrizImpresa(e.matriz) + "\n" +
+         parrafo("Al final de la solución de referencia (" + std::to_string(r.pasos.size()) +
+                 " pasos, en respuestas.txt; su transcripción, en esperado.txt):") +
+         "\n" + programa.matrizImpresa(r.final);
+    if (esSistema(p.tipo))
+        s += "\n" + solucionDelSistema(e.reducida);
+    if (p.tipo == Tipo::inversa)
+        s += "\nLa inversa de A:\n\n" + programa.matrizImpresa(derecha(e.reducida, p.columnas));
+    s += "\n" +
+         parrafo("A lo largo de la solución, el mayor numerador es " + std::to_string(r.mayorNumerador) +
+                 " y el mayor denominador " + std::to_string(r.mayorDenominador) + " (cotas: " +
+                 std::to_string(p.cotas.numerador) + " y " + std::to_string(p.cotas.denominador) + ").") +
+         "\n" + comprobacion();
+    if (esSistema(p.tipo) || p.tipo == Tipo::inversa) {
+        const int barra = p.tipo == Tipo::inversa ? p.columnas : 1;
+        s += "\n" +
+             parrafo("La solución desarrollada, con la barra antes de " +
+                     std::string(barra == 1 ? "la última columna" : "las " + std::to_string(barra) + " últimas columnas") +
+                     ":") +
+             "\n  opfilas-solucion --barra " + std::to_string(barra) + " " + e.archivo + " respuestas.txt\n";
+    }
+    return s;
+}
+
+std::string claveDe(const Pedido& p, const std::vector<Ejercicio>& ejercicios)
+{
+    std::string s = "variante,archivo,semilla,generador,matriz\r\n";
+    for (const Ejercicio& e : ejercicios)
+        s += std::to_string(e.variante) + "," + campoCsv(e.archivo) + "," + std::to_string(p.semilla) + "," +
+             std::to_string(VERSION_GENERADOR) + "," + campoCsv(enUnaLinea(e.matriz)) + "\r\n";
+    return s;
+}
+
+std::vector<Archivo> archivosDe(const Pedido& p, const std::vector<Ejercicio>& ejercicios, const Programa& programa)
+{
+    std::vector<Archivo> archivos;
+    for (const Ejercicio& e : ejercicios) {
+        const std::string raiz = p.cantidad > 0 ? "ejercicio-" + numeroDeVariante(e.variante, p.cantidad) + "/" : "";
+        archivos.push_back({raiz + "alumno/enunciado.txt", enunciadoDe(p, e, programa)});
+        archivos.push_back({raiz + "alumno/" + e.archivo, e.datos});
+        archivos.push_back({raiz + "docente/" + e.archivo, e.datos});
+        archivos.push_back({raiz + "docente/respuestas.txt", e.respuestas});
+        archivos.push_back({raiz + "docente/esperado.txt", e.esperado});
+        archivos.push_back({raiz + "docente/corrige.txt",
+                            std::string("opfilas-corrige ") + nombreDe(p.objetivo) + " " + e.archivo + " respuestas/\n"});
+        archivos.push_back({raiz + "docente/ficha.txt", fichaDe(p, e, programa)});
+    }
+    if (p.cantidad > 0)
+        archivos.push_back({"clave.csv", claveDe(p, ejercicios)});
+    return archivos;
+}
+
+} // namespace generador

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "generator/ejercicio.h"
+
+#include <string>
+#include <vector>
+
+namespace generador {
+
+// The files of the exercises, in memory: each with its path under the
+// teacher's folder.
+struct Archivo {
+    std::string ruta; // with '/' between folders
+    std::string bytes;
+};
+
+std::vector<Archivo> archivosDe(const Pedido& p, const std::vector<Ejercicio>& ejercicios, const Programa& programa);
+
+// The student's task, in Spanish: the matrix, the goal, how to load the
+// data file and how to hand the answers in. Nothing of the solution.
+std::string enunciadoDe(const Pedido& p, const Ejercicio& e, const Programa& programa);
+
+// The teacher's record of one exercise.
+std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& programa);
+
+// The system of equations of an augmented matrix, its columns aligned.
+std::string ecuacionesDe(const Tabla& ampliada);
+
+// A system's solution read from its reduced form, one line each.
+std::string solucionDelSistema(const Tabla& reducida);
+
+// clave.csv: one record per exercise (RFC 4180: CRLF, fields quoted when needed).
+std::string claveDe(const Pedido& p, const std::vector<Ejercicio>& ejercicios);
+
+// The matrix in one line: rows split by "; ", entries by spaces.
+std::string enUnaLinea(const Tabla& t);
+
+} // namespace generador

@@ -1,0 +1,541 @@
+// The exercise generator over many seeds and shapes: each reference
+// solution replayed by the program's own parser and row operations, step by
+// step, within the bounds to the goal; the matrices as asked; the choices
+// of a seed kept.
+#include "ayuda.h"
+#include "generator/azar.h"
+#include "generator/escritura.h"
+#include "generator/programa.h"
+#include "generator/textos.h"
+#include "input/texto.h"
+#include "matrix/gauss.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <variant>
+
+using namespace generador;
+
+namespace {
+
+// What version 1 gives for seed 2026 (see VersionOneKeepsItsChoices).
+const char GUARDADO_ARCHIVO_1[] = "ej-01-kjk.txt";
+const char GUARDADA_MATRIZ_1[] = "-2 -1 -3; 3 1 5; 2 1 4";
+const char GUARDADA_MATRIZ_2[] = "2 -9 -5; -1 3 3; 1 -6 -4";
+const char GUARDADO_SISTEMA[] = "1 1 3 3; 0 0 1 2; 2 3 6 6";
+
+const ProgramaEnMemoria& programa()
+{
+    static const ProgramaEnMemoria p;
+    return p;
+}
+
+Pedido pedidoDe(std::vector<std::string> opciones)
+{
+    opciones.push_back("carpeta");
+    const Lectura l = leePedido(opciones, 1);
+    if (const auto* e = std::get_if<Error>(&l))
+        ADD_FAILURE() << e->mensaje;
+    return std::holds_alternative<Pedido>(l) ? std::get<Pedido>(l) : Pedido{};
+}
+
+Filas filasDeTabla(const Tabla& t)
+{
+    Filas f;
+    for (const auto& fila : t) {
+        f.emplace_back();
+        for (const Fraccion& x : fila)
+            f.back().push_back({static_cast<int>(x.num), static_cast<int>(x.den)});
+    }
+    return f;
+}
+
+Tabla tablaDeFilas(const Filas& f)
+{
+    Tabla t;
+    for (const auto& fila : f) {
+        t.emplace_back();
+        for (rac x : fila) {
+            revRac(x);
+            t.back().push_back({x.num, x.den});
+        }
+    }
+    return t;
+}
+
+bool dentro(const Filas& f, const Cotas& cotas)
+{
+    return std::all_of(f.begin(), f.end(), [&](const auto& fila) {
+        return std::all_of(fila.begin(), fila.end(), [&](rac x) {
+            revRac(x);
+            return std::abs(static_cast<std::int64_t>(x.num)) <= cotas.numerador && x.den <= cotas.denominador;
+        });
+    });
+}
+
+// The typed answers, replayed on the matrix by the program's parser and row
+// operations; false at the first matrix outside the bounds.
+bool repiteConElMotor(const Ejercicio& e, const Cotas& cotas, Filas& final)
+{
+    std::istringstream respuestas(e.respuestas);
+    std::string linea;
+    std::getline(respuestas, linea);
+    EXPECT_EQ(linea, "0");
+    std::getline(respuestas, linea);
+    EXPECT_EQ(linea, e.archivo);
+    const int m = filasDe(e.matriz), n = columnasDe(e.matriz);
+    bool bien = true;
+    const Resultado r = resultadoDe([&] {
+        Matr A = matrizDe(filasDeTabla(e.matriz), n);
+        const auto siguiente = [&] {
+            std::getline(respuestas, linea);
+            return linea;
+        };
+        const auto fila = [&] {
+            int ok;
+            const int i = cad_ent(siguiente().c_str(), ok);
+            EXPECT_TRUE(ok == 1 && 1 <= i && i <= m) << linea;
+            return i - 1;
+        };
+        const auto constante = [&] {
+            int ok;
+            const rac c = cad_rac(siguiente().c_str(), ok);
+            EXPECT_TRUE(ok == 1 && c.num != 0) << linea;
+            return c;
+        };
+        for (std::string codigo = siguiente(); codigo != "0" && bien; codigo = siguiente()) {
+            ASSERT_TRUE(codigo == "1" || codigo == "2" || codigo == "3") << codigo;
+            const int i = fila();
+            if (codigo == "1") {
+                alfaX(constante(), A[i], n);
+            } else if (codigo == "2") {
+                const rac c = constante();
+                const int j = fila();
+                ASSERT_NE(i, j);
+                XMasAlfaY(A[i], c, A[j], n);
+            } else {
+                const int j = fila();
+                ASSERT_NE(i, j);
+                interXY(A[i], A[j], n);
+            }
+            bien = dentro(filasDe(A, m, n), cotas);
+        }
+        EXPECT_FALSE(std::getline(respuestas, linea)) << "answers after code 0";
+        final = filasDe(A, m, n);
+    });
+    EXPECT_EQ(r.estado, 0) << r.salida;
+    return bien;
+}
+
+// The rank by the program's own reduction.
+int rangoPorElPrograma(const Tabla& t, int columnas)
+{
+    int rango = 0;
+    resultadoDe([&] {
+        Matr A = matrizDe(filasDeTabla(t), columnasDe(t));
+        erf(A, filasDe(t), columnasDe(t));
+        for (const auto& fila : filasDe(A, filasDe(t), columnasDe(t)))
+            rango += std::any_of(fila.begin(), fila.begin() + columnas, [](const rac& x) { return x.num != 0; });
+    });
+    return rango;
+}
+
+// A times the first columnas of x, by the program's arithmetic.
+Tabla producto(const Tabla& a, int columnas, const Tabla& x)
+{
+    Tabla p(a.size(), std::vector<Fraccion>(x[0].size()));
+    resultadoDe([&] {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (std::size_t j = 0; j < x[0].size(); ++j) {
+                rac s{0, 1};
+                for (std::size_t k = 0; k < static_cast<std::size_t>(columnas); ++k)
+                    s = sumaRac(s, prodRac({static_cast<int>(a[i][k].num), static_cast<int>(a[i][k].den)},
+                                           {static_cast<int>(x[k][j].num), static_cast<int>(x[k][j].den)}));
+                revRac(s);
+                p[i][j] = {s.num, s.den};
+            }
+    });
+    return p;
+}
+
+Tabla columnas(const Tabla& t, int desde, int hasta)
+{
+    Tabla c;
+    for (const auto& fila : t)
+        c.emplace_back(fila.begin() + desde, fila.begin() + hasta);
+    return c;
+}
+
+Tabla identidad(int n)
+{
+    Tabla t(static_cast<std::size_t>(n), std::vector<Fraccion>(static_cast<std::size_t>(n)));
+    for (std::size_t i = 0; i < t.size(); ++i)
+        t[i][i] = entera(1);
+    return t;
+}
+
+// What the type promises: the ranks, and the solution or the inverse the
+// final matrix shows.
+void compruebaElTipo(const Pedido& p, const Ejercicio& e, const Tabla& final)
+{
+    const int n = p.columnas;
+    switch (p.tipo) {
+    case Tipo::matriz:
+        EXPECT_EQ(rangoPorElPrograma(e.matriz, n), p.rango);
+        break;
+    case Tipo::inversa:
+        EXPECT_EQ(producto(columnas(e.matriz, 0, n), n, columnas(final, n, 2 * n)), identidad(n));
+        break;
+    case Tipo::sistemaIncompatible:
+        EXPECT_EQ(rangoPorElPrograma(e.matriz, n - 1), p.rango);
+        EXPECT_EQ(rangoPorElPrograma(e.matriz, n), p.rango + 1);
+        break;
+    case Tipo::sistemaDeterminado:
+    case Tipo::sistemaIndeterminado: {
+        EXPECT_EQ(rangoPorElPrograma(e.matriz, n - 1), p.rango);
+        EXPECT_EQ(rangoPorElPrograma(e.matriz, n), p.rango);
+        // The free unknowns at 0: the pivots' values are the last column.
+        Tabla x(static_cast<std::size_t>(n - 1), std::vector<Fraccion>(1));
+        const std::vector<int> pivotes = columnasPivote(e.reducida);
+        for (std::size_t i = 0; i < pivotes.size(); ++i)
+            x[static_cast<std::size_t>(pivotes[i])][0] = e.reducida[i].back();
+        EXPECT_EQ(producto(e.matriz, n - 1, x), columnas(e.matriz, n - 1, n));
+        break;
+    }
+    }
+}
+
+void compruebaEjercicio(const Pedido& p, const Ejercicio& e)
+{
+    SCOPED_TRACE("exercise " + std::to_string(e.variante) + ": " + enUnaLinea(e.matriz));
+    ASSERT_EQ(filasDe(e.matriz), p.filas);
+    ASSERT_EQ(columnasDe(e.matriz), columnasEscritas(p));
+    for (const auto& fila : e.matriz)
+        for (const Fraccion& x : fila)
+            EXPECT_TRUE(x.den == 1 && std::abs(x.num) <= p.maxElemento) << texto(x);
+    EXPECT_FALSE(hayFilaNula(e.matriz));
+    EXPECT_FALSE(hayColumnaNula(e.matriz));
+    const int rangoEscrito = p.tipo == Tipo::sistemaIncompatible ? p.rango + 1 : p.rango;
+    EXPECT_TRUE(!hayFilasRepetidas(e.matriz) || rangoEscrito < p.filas);
+    EXPECT_FALSE(tieneLaForma(e.matriz, p.objetivo));
+
+    Filas final;
+    EXPECT_TRUE(repiteConElMotor(e, p.cotas, final)) << "a matrix along the solution leaves the bounds";
+    const Tabla alFinal = tablaDeFilas(final);
+    EXPECT_TRUE(tieneLaForma(alFinal, p.objetivo));
+    EXPECT_EQ(alFinal, e.solucion.final);
+    compruebaElTipo(p, e, alFinal);
+}
+
+// Only the task and the data file for the student.
+void compruebaAlumno(const Pedido& p, const std::vector<Ejercicio>& ejercicios)
+{
+    const std::vector<Archivo> archivos = archivosDe(p, ejercicios, programa());
+    for (const Ejercicio& e : ejercicios) {
+        const std::string raiz = "ejercicio-" + numeroDeVariante(e.variante, p.cantidad) + "/alumno/";
+        std::vector<std::string> delAlumno;
+        for (const Archivo& a : archivos)
+            if (a.ruta.starts_with(raiz)) {
+                delAlumno.push_back(a.ruta.substr(raiz.size()));
+                EXPECT_EQ(a.bytes.find(programa().matrizImpresa(e.solucion.final)), std::string::npos) << a.ruta;
+                EXPECT_EQ(a.bytes.find(e.respuestas.substr(2 + e.archivo.size() + 1)), std::string::npos) << a.ruta;
+            }
+        std::sort(delAlumno.begin(), delAlumno.end());
+        EXPECT_EQ(delAlumno, (std::vector<std::string>{e.archivo, "enunciado.txt"}));
+    }
+}
+
+struct Caso {
+    const char* nombre;
+    std::vector<std::string> opciones;
+    int cantidad;
+};
+
+const Caso CASOS[] = {
+    {"1 x 1", {"--filas", "1", "--columnas", "1"}, 3},
+    {"one row", {"--filas", "1", "--columnas", "5"}, 3},
+    {"tall", {"--filas", "7", "--columnas", "3"}, 4},
+    {"wide", {"--filas", "3", "--columnas", "8"}, 4},
+    {"20 x 20", {"--filas", "20", "--columnas", "20"}, 2},
+    {"rank 2 of 5", {"--filas", "5", "--columnas", "5", "--rango", "2"}, 4},
+    {"rank 1, tall", {"--filas", "6", "--columnas", "4", "--rango", "1"}, 3},
+    {"rank 1, 20 x 20", {"--filas", "20", "--columnas", "20", "--rango", "1"}, 1},
+    {"echelon", {"--filas", "4", "--columnas", "5", "--objetivo", "escalonada"}, 4},
+    {"echelon, one column", {"--filas", "5", "--columnas", "1", "--objetivo", "escalonada"}, 3},
+    {"echelon, 20 x 20", {"--filas", "20", "--columnas", "20", "--objetivo", "escalonada"}, 1},
+    {"triangular", {"--filas", "4", "--columnas", "4", "--objetivo", "triangular", "--rango", "3"}, 4},
+    {"identity", {"--filas", "4", "--columnas", "4", "--objetivo", "identidad"}, 4},
+    {"determined system", {"--filas", "4", "--columnas", "4", "--tipo", "sistema-determinado"}, 4},
+    {"determined, echelon", {"--filas", "3", "--columnas", "4", "--tipo", "sistema-determinado", "--objetivo", "escalonada"}, 3},
+    {"one unknown", {"--filas", "2", "--columnas", "2", "--tipo", "sistema-determinado"}, 3},
+    {"undetermined system", {"--filas", "3", "--columnas", "5", "--tipo", "sistema-indeterminado"}, 4},
+    {"undetermined, triangular", {"--filas", "4", "--columnas", "4", "--tipo", "sistema-indeterminado", "--objetivo", "triangular"}, 3},
+    {"incompatible system", {"--filas", "4", "--columnas", "4", "--tipo", "sistema-incompatible"}, 4},
+    {"incompatible, rank 1", {"--filas", "3", "--columnas", "5", "--tipo", "sistema-incompatible", "--rango", "1"}, 3},
+    {"inverse", {"--filas", "4", "--columnas", "4", "--tipo", "inversa"}, 4},
+    {"inverse, 1 x 1", {"--filas", "1", "--columnas", "1", "--tipo", "inversa"}, 2},
+    {"inverse, 20 x 20", {"--filas", "20", "--columnas", "20", "--tipo", "inversa"}, 1},
+    {"tight bounds", {"--filas", "5", "--columnas", "5", "--max-elemento", "3", "--max-numerador", "9", "--max-denominador", "2"}, 3},
+    {"wide bounds", {"--filas", "6", "--columnas", "6", "--max-elemento", "20", "--max-numerador", "999", "--max-denominador", "32"}, 3},
+};
+
+class GeneradorAlAzar : public Aleatoria {};
+
+} // namespace
+
+// Every case, a few seeds each: the matrices as asked, the solutions
+// replayed by the program within the bounds to the goal, the students' files
+// without the solution, and no matrix (nor a system's solution) given twice.
+TEST_F(GeneradorAlAzar, EverySolutionReplaysWithinTheBoundsToTheGoal)
+{
+    for (const Caso& c : CASOS) {
+        for (int vez = 0; vez < 3; ++vez) {
+            const std::string deEsta = std::to_string((static_cast<std::uint64_t>(azar()) << 32) | azar());
+            std::vector<std::string> opciones = c.opciones;
+            opciones.insert(opciones.end(), {"--semilla", deEsta, "--cantidad", std::to_string(c.cantidad)});
+            caso(std::string(c.nombre) + ", --semilla " + deEsta);
+            SCOPED_TRACE(std::string(c.nombre) + ", --semilla " + deEsta);
+            const Pedido p = pedidoDe(opciones);
+            const Generacion g = generaEjercicios(p, programa());
+            ASSERT_EQ(g.error, "");
+            ASSERT_EQ(g.ejercicios.size(), static_cast<std::size_t>(c.cantidad));
+            for (const Ejercicio& e : g.ejercicios)
+                compruebaEjercicio(p, e);
+            compruebaAlumno(p, g.ejercicios);
+            for (std::size_t a = 0; a < g.ejercicios.size(); ++a)
+                for (std::size_t b = a + 1; b < g.ejercicios.size(); ++b) {
+                    EXPECT_NE(g.ejercicios[a].matriz, g.ejercicios[b].matriz);
+                    if (p.tipo == Tipo::sistemaDeterminado || p.tipo == Tipo::sistemaIndeterminado) {
+                        EXPECT_NE(g.ejercicios[a].reducida, g.ejercicios[b].reducida);
+                    }
+                }
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+// The same request gives the same files; a class asked for more keeps the
+// matrices of its first exercises.
+TEST(Generador, TheSameSeedGivesTheSameFiles)
+{
+    const Pedido p = pedidoDe({"--filas", "4", "--columnas", "5", "--semilla", "77", "--cantidad", "3"});
+    const std::vector<Archivo> una = archivosDe(p, generaEjercicios(p, programa()).ejercicios, programa());
+    const std::vector<Archivo> otra = archivosDe(p, generaEjercicios(p, programa()).ejercicios, programa());
+    ASSERT_EQ(una.size(), otra.size());
+    for (std::size_t k = 0; k < una.size(); ++k) {
+        EXPECT_EQ(una[k].ruta, otra[k].ruta);
+        EXPECT_EQ(una[k].bytes, otra[k].bytes) << una[k].ruta;
+    }
+    const Pedido mas = pedidoDe({"--filas", "4", "--columnas", "5", "--semilla", "77", "--cantidad", "6"});
+    const Generacion g3 = generaEjercicios(p, programa()), g6 = generaEjercicios(mas, programa());
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(g3.ejercicios[k].matriz, g6.ejercicios[k].matriz);
+}
+
+// The generator's choices are kept: these are what version 1 draws. A
+// change that alters them must come with a new VERSION_GENERADOR (and
+// these values for it).
+TEST(Generador, VersionOneKeepsItsChoices)
+{
+    std::uint64_t estado = 0;
+    EXPECT_EQ(splitmix64(estado), 0xe220a8397b1dcdafu); // splitmix64's published first value
+    // xoshiro256** from seed 2026, by an independent implementation.
+    Azar azar(2026);
+    EXPECT_EQ(azar.siguiente(), 0x92e011592e98ae15u);
+    EXPECT_EQ(azar.siguiente(), 0x489f37946d6d18d8u);
+    EXPECT_EQ(azar.siguiente(), 0xd0009e279d9cdedau);
+
+    ASSERT_EQ(VERSION_GENERADOR, 1);
+    const Pedido p = pedidoDe({"--filas", "3", "--columnas", "3", "--semilla", "2026", "--cantidad", "2"});
+    const Generacion g = generaEjercicios(p, programa());
+    ASSERT_EQ(g.ejercicios.size(), 2u);
+    EXPECT_EQ(g.ejercicios[0].archivo, GUARDADO_ARCHIVO_1);
+    EXPECT_EQ(enUnaLinea(g.ejercicios[0].matriz), GUARDADA_MATRIZ_1);
+    EXPECT_EQ(enUnaLinea(g.ejercicios[1].matriz), GUARDADA_MATRIZ_2);
+    const Pedido s = pedidoDe({"--filas", "3", "--columnas", "4", "--tipo", "sistema-determinado", "--semilla", "2026"});
+    EXPECT_EQ(enUnaLinea(generaEjercicios(s, programa()).ejercicios.at(0).matriz), GUARDADO_SISTEMA);
+}
+
+// Every bounded draw stays in its range and reaches both ends.
+TEST_F(GeneradorAlAzar, DrawsStayInTheirRange)
+{
+    Azar a(azar());
+    std::vector<int> vistos(7, 0);
+    for (int k = 0; k < 7000; ++k) {
+        const int v = a.entre(-3, 3);
+        ASSERT_TRUE(-3 <= v && v <= 3) << v;
+        ++vistos[static_cast<std::size_t>(v + 3)];
+    }
+    for (const int veces : vistos)
+        EXPECT_GT(veces, 0);
+    EXPECT_EQ(a.menorQue(1), 0u);
+    for (int k = 0; k < 1000; ++k)
+        ASSERT_LT(a.menorQue(0xffffffffffffffffu), 0xffffffffffffffffu);
+}
+
+// Wrong requests: one line that says what is wrong, and no request.
+TEST(Generador, BadOptionsAreRefusedWithOneLine)
+{
+    const struct {
+        std::vector<std::string> opciones;
+        const char* dice;
+    } casos[] = {
+        {{"--columnas", "3", "c"}, "falta --filas"},
+        {{"--filas", "3", "c"}, "falta --columnas"},
+        {{"--filas", "3", "--columnas", "3"}, "falta la carpeta"},
+        {{"--filas", "3", "--columnas", "3", "c", "d"}, "sobra «d»"},
+        {{"--filas", "0", "--columnas", "3", "c"}, "--filas debe ser un entero de 1 a 20"},
+        {{"--filas", "3", "--columnas", "21", "c"}, "--columnas debe ser un entero de 1 a 20"},
+        {{"--filas", "3x", "--columnas", "3", "c"}, "no «3x»"},
+        {{"--filas", "3", "--columnas", "3", "--rango", "4", "c"}, "el rango de una matriz de 3 x 3 va de 1 a 3, no 4"},
+        {{"--filas", "3", "--columnas", "3", "--rango", "0", "c"}, "va de 1 a 3, no 0"},
+        {{"--filas", "3", "--columnas", "3", "--objetivo", "diagonal", "c"}, "objetivo desconocido: «diagonal»"},
+        {{"--filas", "3", "--columnas", "3", "--tipo", "sistema", "c"}, "tipo desconocido: «sistema»"},
+        {{"--filas", "3", "--columnas", "3", "--semilla", "1", "--semilla", "2", "c"}, "--semilla aparece dos veces"},
+        {{"--filas", "3", "--columnas", "3", "--semilla", "18446744073709551616", "c"}, "--semilla debe ser"},
+        {{"--filas", "3", "--columnas", "3", "--otra", "c"}, "opción desconocida: «--otra»"},
+        {{"--filas", "3", "--columnas", "3", "--cantidad"}, "falta el valor de --cantidad"},
+        {{"--filas", "3", "--columnas", "3", "--cantidad", "1000", "c"}, "--cantidad debe ser un entero de 1 a 999"},
+        {{"--filas", "3", "--columnas", "3", "--max-elemento", "12", "--max-numerador", "10", "c"}, "--max-elemento no puede pasar"},
+        {{"--filas", "3", "--columnas", "3", "--max-denominador", "0", "c"}, "--max-denominador debe ser un entero de 1 a 32"},
+        {{"--filas", "3", "--columnas", "4", "--objetivo", "identidad", "c"}, "el objetivo identidad pide una matriz cuadrada"},
+        {{"--filas", "3", "--columnas", "3", "--rango", "2", "--objetivo", "identidad", "c"}, "de rango completo"},
+        {{"--filas", "1", "--columnas", "4", "--objetivo", "triangular", "c"}, "una matriz de una fila ya es triangular"},
+        {{"--filas", "3", "--columnas", "1", "--tipo", "sistema-determinado", "c"}, "un sistema necesita al menos 2 columnas"},
+        {{"--filas", "2", "--columnas", "4", "--tipo", "sistema-determinado", "c"}, "necesita al menos 3 filas"},
+        {{"--filas", "3", "--columnas", "4", "--tipo", "sistema-determinado", "--rango", "2", "c"}, "solo puede ser 3"},
+        {{"--filas", "3", "--columnas", "2", "--tipo", "sistema-indeterminado", "c"}, "al menos 2 incógnitas"},
+        {{"--filas", "2", "--columnas", "4", "--tipo", "sistema-indeterminado", "--rango", "3", "c"}, "va de 1 a 2, no 3"},
+        {{"--filas", "1", "--columnas", "4", "--tipo", "sistema-incompatible", "c"}, "al menos 2 filas"},
+        {{"--filas", "3", "--columnas", "4", "--tipo", "sistema-incompatible", "--objetivo", "identidad", "c"}, "no identidad"},
+        {{"--filas", "3", "--columnas", "6", "--tipo", "inversa", "c"}, "que es cuadrada"},
+        {{"--filas", "3", "--columnas", "3", "--tipo", "inversa", "--objetivo", "escalonada", "c"}, "el objetivo es reducida"},
+        {{"--filas", "3", "--columnas", "3", "--tipo", "inversa", "--rango", "2", "c"}, "solo puede ser 3"},
+        {{"--filas", "3", "--columnas", "3", ""}, "el nombre de la carpeta está vacío"},
+    };
+    for (const auto& c : casos) {
+        std::string todas;
+        for (const std::string& o : c.opciones)
+            todas += o + " ";
+        const Lectura l = leePedido(c.opciones, 1);
+        const auto* e = std::get_if<Error>(&l);
+        ASSERT_NE(e, nullptr) << todas;
+        EXPECT_NE(e->mensaje.find(c.dice), std::string::npos) << todas << "\n" << e->mensaje;
+        EXPECT_EQ(e->mensaje.find('\n'), std::string::npos) << e->mensaje;
+    }
+    EXPECT_TRUE(std::holds_alternative<Ayuda>(leePedido({"--filas", "x", "--help"}, 1)));
+    EXPECT_TRUE(std::holds_alternative<Version>(leePedido({"--version"}, 1)));
+}
+
+// A request's defaults: the largest rank its type allows, the bounds, the
+// seed given or the one drawn.
+TEST(Generador, DefaultsOfARequest)
+{
+    const struct {
+        std::vector<std::string> opciones;
+        int rango;
+    } casos[] = {
+        {{"--filas", "3", "--columnas", "5"}, 3},
+        {{"--filas", "5", "--columnas", "3"}, 3},
+        {{"--filas", "5", "--columnas", "4", "--tipo", "sistema-determinado"}, 3},
+        {{"--filas", "3", "--columnas", "5", "--tipo", "sistema-indeterminado"}, 3},
+        {{"--filas", "4", "--columnas", "4", "--tipo", "sistema-indeterminado"}, 2},
+        {{"--filas", "4", "--columnas", "4", "--tipo", "sistema-incompatible"}, 3},
+        {{"--filas", "3", "--columnas", "5", "--tipo", "sistema-incompatible"}, 2},
+        {{"--filas", "4", "--columnas", "4", "--tipo", "inversa"}, 4},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> opciones = c.opciones;
+        opciones.push_back("c");
+        const Pedido p = std::get<Pedido>(leePedido(opciones, 99));
+        EXPECT_EQ(p.rango, c.rango) << opciones[3] << " " << nombreDe(p.tipo);
+        EXPECT_EQ(p.semilla, 99u);
+        EXPECT_EQ(p.objetivo, Objetivo::reducida);
+        EXPECT_EQ(p.maxElemento, 9);
+        EXPECT_EQ(p.cotas.numerador, 99);
+        EXPECT_EQ(p.cotas.denominador, 12);
+        EXPECT_EQ(p.cantidad, 0);
+    }
+    const Pedido p = std::get<Pedido>(leePedido({"--filas=2", "--columnas=3", "--semilla=5", "--", "-c"}, 99));
+    EXPECT_EQ(p.semilla, 5u);
+    EXPECT_EQ(p.carpeta, "-c");
+}
+
+// A system's solution read from its reduced form, and its equations.
+TEST(Generador, TheSystemInWords)
+{
+    const struct {
+        std::vector<std::vector<int>> reducida;
+        const char* dice;
+    } casos[] = {
+        {{{1, 0, 2}, {0, 1, -3}, {0, 0, 0}},
+         "El sistema es compatible determinado: una sola solución.\n\n  x₁ = 2\n  x₂ = -3\n"},
+        {{{1, -2, 0, 0}, {0, 0, 1, 0}},
+         "El sistema es compatible indeterminado: infinitas soluciones.\n\n  x₁ = 2x₂\n  x₃ = 0\n  x₂ libre\n"},
+        {{{1, 0, 1, 0}, {0, 0, 0, 1}},
+         "El sistema es incompatible: no tiene solución (su forma reducida tiene\nuna fila que dice 0 = 1).\n"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(solucionDelSistema(tablaDe(c.reducida)), c.dice);
+    Tabla fracciones = tablaDe({{1, 0, 0, 5}, {0, 1, 0, -1}});
+    fracciones[0][2] = fraccion(-1, 2);
+    fracciones[1][2] = fraccion(3, 1);
+    EXPECT_EQ(solucionDelSistema(fracciones), "El sistema es compatible indeterminado: infinitas soluciones.\n\n"
+                                              "  x₁ = 5 + (1/2)x₃\n  x₂ = -1 - 3x₃\n  x₃ libre\n");
+    EXPECT_EQ(ecuacionesDe(tablaDe({{2, -1, 0, 4}, {0, 1, -12, -10}, {-1, 0, 1, 0}})),
+              "  2x₁ - x₂        =   4\n"
+              "        x₂ - 12x₃ = -10\n"
+              "  -x₁      +   x₃ =   0\n");
+}
+
+// clave.csv: a header and one record per exercise, each of five fields and
+// ended by CRLF.
+TEST(Generador, TheKeyIsCsv)
+{
+    const Pedido p = pedidoDe({"--filas", "2", "--columnas", "3", "--semilla", "8", "--cantidad", "3"});
+    const Generacion g = generaEjercicios(p, programa());
+    const std::string clave = claveDe(p, g.ejercicios);
+    std::vector<std::string> lineas;
+    for (std::size_t desde = 0; desde < clave.size();) {
+        const std::size_t fin = clave.find("\r\n", desde);
+        ASSERT_NE(fin, std::string::npos) << "a record without CRLF";
+        lineas.push_back(clave.substr(desde, fin - desde));
+        desde = fin + 2;
+    }
+    ASSERT_EQ(lineas.size(), 4u);
+    EXPECT_EQ(lineas[0], "variante,archivo,semilla,generador,matriz");
+    for (std::size_t k = 1; k < lineas.size(); ++k) {
+        const Ejercicio& e = g.ejercicios[k - 1];
+        EXPECT_EQ(lineas[k], std::to_string(k) + "," + e.archivo + ",8,1," + enUnaLinea(e.matriz));
+    }
+}
+
+// The folder: one that holds anything is refused; a write that fails takes
+// away what the call had made, and nothing else.
+TEST(Generador, AFailedWriteLeavesNothing)
+{
+    namespace fs = std::filesystem;
+    char plantilla[] = "/tmp/opfilas-generador-XXXXXX";
+    ASSERT_NE(mkdtemp(plantilla), nullptr);
+    const fs::path raiz = plantilla;
+    EXPECT_EQ(carpetaRechazada(raiz.string()), "");
+    EXPECT_EQ(carpetaRechazada((raiz / "nueva").string()), "");
+    {
+        std::FILE* f = std::fopen((raiz / "archivo").c_str(), "w");
+        std::fclose(f);
+    }
+    EXPECT_NE(carpetaRechazada(raiz.string()).find("no está vacía"), std::string::npos);
+    EXPECT_NE(carpetaRechazada((raiz / "archivo").string()).find("no es una carpeta"), std::string::npos);
+
+    const std::string clase = (raiz / "clase").string();
+    const std::string no = escribe(clase, {{"uno/a.txt", "1"}, {"uno/b.txt", "2"}, {"uno/a.txt/c.txt", "3"}});
+    EXPECT_NE(no.find("no es una carpeta"), std::string::npos) << no;
+    EXPECT_FALSE(fs::exists(clase));
+    EXPECT_EQ(escribe(clase, {{"uno/a.txt", "1"}, {"dos/b.txt", "22"}}), "");
+    EXPECT_EQ(fs::file_size(fs::path(clase) / "dos/b.txt"), 2u);
+    fs::remove_all(raiz);
+}
