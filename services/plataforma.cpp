@@ -6,6 +6,7 @@
 #include <cstring>
 
 #if defined(_WIN32)
+#include <cwchar>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -114,6 +115,16 @@ std::uint64_t limiteDelGrupo()
 
 #endif
 
+#if defined(_WIN32)
+
+bool esConsola(DWORD flujo)
+{
+    DWORD modo;
+    return GetConsoleMode(GetStdHandle(flujo), &modo) != 0;
+}
+
+#endif
+
 } // namespace
 
 std::uint64_t memoriaDelProceso()
@@ -131,5 +142,44 @@ void entradaYSalidaBinarias()
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+#endif
+}
+
+bool esConsolaPropia(const Consola& consola)
+{
+    return consola.entradaEsConsola && consola.salidaEsConsola && consola.procesosEnConsola == 1;
+}
+
+bool enConsolaPropia()
+{
+#if defined(_WIN32)
+    DWORD procesos[2];
+    return esConsolaPropia({esConsola(STD_INPUT_HANDLE), esConsola(STD_OUTPUT_HANDLE),
+                            GetConsoleProcessList(procesos, 2)});
+#else
+    return false;
+#endif
+}
+
+void esperaIntro()
+{
+#if defined(_WIN32)
+    // The console itself: standard output may be closed by now.
+    const HANDLE pantalla = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (pantalla != INVALID_HANDLE_VALUE) {
+        static const char aviso[] = "\nPulse Intro para cerrar esta ventana.";
+        DWORD escritos;
+        WriteConsoleA(pantalla, aviso, sizeof aviso - 1, &escritos, nullptr);
+        CloseHandle(pantalla);
+    }
+    const HANDLE teclado = GetStdHandle(STD_INPUT_HANDLE);
+    // Keys pressed ahead must not close the window before it is read.
+    FlushConsoleInputBuffer(teclado);
+    wchar_t linea[64];
+    DWORD leidos;
+    while (ReadConsoleW(teclado, linea, 64, &leidos, nullptr) && leidos > 0 &&
+           std::wmemchr(linea, L'\n', leidos) == nullptr) {
+    }
 #endif
 }

@@ -1,5 +1,6 @@
 #include "services/proceso.h"
 
+#include "services/plataforma.h"
 #include "services/salida.h"
 
 #include <cstdio>
@@ -8,11 +9,17 @@
 
 void terminaProceso(int estado)
 {
+    // Asked first: closing the output may close the console's handle.
+    const bool espera = enConsolaPropia();
     // A transcript that lost bytes must not pass for a whole one.
     if (const int error = cierraSalida(); error != 0) {
         std::fprintf(stderr, "opfilas: error al escribir la salida: %s\n", std::strerror(error));
         estado = 2;
     }
+    // A window opened for the program alone would close with it, result
+    // unread; everything is on the screen by now.
+    if (espera)
+        esperaIntro();
     std::exit(estado);
 }
 
