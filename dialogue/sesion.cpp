@@ -7,6 +7,7 @@
 #include "input/teclado.h"
 #include "input/texto.h"
 #include "rational/entero.h"
+#include "services/plataforma.h"
 #include "services/salida.h"
 
 #include <cstdio>
@@ -39,7 +40,7 @@ void muestraYOpera(Matr trabajo, int m, int n, Matr respaldo)
 
 int desdeArchivo(const char* nombre)
 {
-    std::FILE* archivo = std::fopen(nombre, "rb"); // the same bytes on every system
+    std::FILE* archivo = abreParaLeer(nombre); // the same bytes on every system
     if (archivo == nullptr) {
         imprime("\nArchivo  %s  inexistente.\n\n", nombre);
         return 1;
