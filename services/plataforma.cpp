@@ -260,3 +260,22 @@ std::FILE* abreParaLeer(const char* nombre)
     return std::fopen(nombre, "rb");
 #endif
 }
+
+void consolaEnUtf8()
+{
+#if defined(_WIN32)
+    // Unbuffered, a stream reaches the console a few bytes at a time, and a
+    // character cut in two shows as two wrong ones.
+    if (esConsola(STD_OUTPUT_HANDLE))
+        std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+    if (esConsola(STD_ERROR_HANDLE))
+        std::setvbuf(stderr, nullptr, _IOFBF, BUFSIZ);
+    static UINT anterior = 0;
+    const UINT actual = GetConsoleOutputCP();
+    if (actual == 0 || actual == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8))
+        return;
+    anterior = actual;
+    // A console shared with a shell keeps its code page after the run.
+    std::atexit([] { SetConsoleOutputCP(anterior); });
+#endif
+}

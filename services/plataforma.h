@@ -48,6 +48,12 @@ std::FILE* abreParaLeer(const char* nombre);
 // Opens the file named in UTF-8, in the given mode ("rb", "wb", ...).
 std::FILE* abreEnUtf8(const char* nombre, const char* modo);
 
+// On Windows, the console shows the bytes of standard output and error as
+// UTF-8 until the end of the run, each stream buffered when it is the
+// console (so flushed before a prompt waits); nothing elsewhere. Called
+// first thing, after entradaYSalidaBinarias, before any output.
+void consolaEnUtf8();
+
 // The next byte of a file read by one thread alone, without a lock per byte.
 inline int leeByte(std::FILE* archivo)
 {
