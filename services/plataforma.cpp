@@ -6,8 +6,10 @@
 #include <cstring>
 
 #if defined(_WIN32)
+#include <cwchar>
 #include <fcntl.h>
 #include <io.h>
+#include <string>
 #include <windows.h>
 #elif defined(__EMSCRIPTEN__)
 #include <emscripten/heap.h>
@@ -114,6 +116,37 @@ std::uint64_t limiteDelGrupo()
 
 #endif
 
+#if defined(_WIN32)
+
+bool esConsola(DWORD flujo)
+{
+    DWORD modo;
+    return GetConsoleMode(GetStdHandle(flujo), &modo) != 0;
+}
+
+// Modes are ASCII: each character as it is.
+std::wstring anchoDeModo(const char* modo)
+{
+    std::wstring ancho;
+    for (; *modo != '\0'; ++modo)
+        ancho += static_cast<wchar_t>(*modo);
+    return ancho;
+}
+
+// Windows takes a name of any characters only in UTF-16.
+std::FILE* abreEnPagina(const char* nombre, UINT pagina, const char* modo)
+{
+    const int largo = MultiByteToWideChar(pagina, 0, nombre, -1, nullptr, 0);
+    if (largo <= 0)
+        return nullptr;
+    std::wstring ancho(static_cast<std::size_t>(largo), L'\0');
+    if (MultiByteToWideChar(pagina, 0, nombre, -1, ancho.data(), largo) != largo)
+        return nullptr;
+    return _wfopen(ancho.c_str(), anchoDeModo(modo).c_str());
+}
+
+#endif
+
 } // namespace
 
 std::uint64_t memoriaDelProceso()
@@ -131,6 +164,119 @@ void entradaYSalidaBinarias()
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+#endif
+}
+
+bool esConsolaPropia(const Consola& consola)
+{
+    return consola.entradaEsConsola && consola.salidaEsConsola && consola.procesosEnConsola == 1;
+}
+
+bool enConsolaPropia()
+{
+#if defined(_WIN32)
+    DWORD procesos[2];
+    return esConsolaPropia({esConsola(STD_INPUT_HANDLE), esConsola(STD_OUTPUT_HANDLE),
+                            GetConsoleProcessList(procesos, 2)});
+#else
+    return false;
+#endif
+}
+
+void esperaIntro()
+{
+#if defined(_WIN32)
+    // The console itself: standard output may be closed by now.
+    const HANDLE pantalla = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (pantalla != INVALID_HANDLE_VALUE) {
+        static const char aviso[] = "\nPulse Intro para cerrar esta ventana.";
+        DWORD escritos;
+        WriteConsoleA(pantalla, aviso, sizeof aviso - 1, &escritos, nullptr);
+        CloseHandle(pantalla);
+    }
+    const HANDLE teclado = GetStdHandle(STD_INPUT_HANDLE);
+    // Keys pressed ahead must not close the window before it is read.
+    FlushConsoleInputBuffer(teclado);
+    wchar_t linea[64];
+    DWORD leidos;
+    while (ReadConsoleW(teclado, linea, 64, &leidos, nullptr) && leidos > 0 &&
+           std::wmemchr(linea, L'\n', leidos) == nullptr) {
+    }
+#endif
+}
+
+bool esUtf8Valido(const char* texto)
+{
+    for (auto p = reinterpret_cast<const unsigned char*>(texto); *p != 0;) {
+        const unsigned char primero = *p++;
+        if (primero < 0x80)
+            continue;
+        // How many bytes follow, and the range of the first of them, which
+        // rules out overlong forms, surrogates and what lies past U+10FFFF.
+        int siguen;
+        unsigned char bajo = 0x80, alto = 0xBF;
+        if (primero >= 0xC2 && primero <= 0xDF) {
+            siguen = 1;
+        } else if (primero >= 0xE0 && primero <= 0xEF) {
+            siguen = 2;
+            bajo = primero == 0xE0 ? 0xA0 : 0x80;
+            alto = primero == 0xED ? 0x9F : 0xBF;
+        } else if (primero >= 0xF0 && primero <= 0xF4) {
+            siguen = 3;
+            bajo = primero == 0xF0 ? 0x90 : 0x80;
+            alto = primero == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        for (; siguen > 0; --siguen, ++p, bajo = 0x80, alto = 0xBF)
+            if (*p < bajo || *p > alto) // the text's end, too
+                return false;
+    }
+    return true;
+}
+
+std::FILE* abreEnUtf8(const char* nombre, const char* modo)
+{
+#if defined(_WIN32)
+    return abreEnPagina(nombre, CP_UTF8, modo);
+#else
+    return std::fopen(nombre, modo);
+#endif
+}
+
+std::FILE* abreParaLeer(const char* nombre)
+{
+#if defined(_WIN32)
+    // A name typed at the console comes in its code page; one from a file,
+    // in whatever the editor saved, nowadays mostly UTF-8.
+    UINT pagina = CP_ACP;
+    if (esConsola(STD_INPUT_HANDLE))
+        pagina = GetConsoleCP();
+    else if (esUtf8Valido(nombre))
+        pagina = CP_UTF8;
+    return abreEnPagina(nombre, pagina, "rb");
+#else
+    return std::fopen(nombre, "rb");
+#endif
+}
+
+void consolaEnUtf8()
+{
+#if defined(_WIN32)
+    // Unbuffered, a stream reaches the console a few bytes at a time, and a
+    // character cut in two shows as two wrong ones.
+    if (esConsola(STD_OUTPUT_HANDLE))
+        std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+    if (esConsola(STD_ERROR_HANDLE))
+        std::setvbuf(stderr, nullptr, _IOFBF, BUFSIZ);
+    static UINT anterior = 0;
+    const UINT actual = GetConsoleOutputCP();
+    if (actual == 0 || actual == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8))
+        return;
+    anterior = actual;
+    // A console shared with a shell keeps its code page after the run.
+    std::atexit([] { SetConsoleOutputCP(anterior); });
 #endif
 }
 

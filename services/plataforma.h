@@ -18,6 +18,44 @@ std::uint64_t memoriaDelProceso();
 // text mode). Nothing to do elsewhere.
 void entradaYSalidaBinarias();
 
+// What the system says of the console, at the end of the run.
+struct Consola {
+    bool entradaEsConsola;
+    bool salidaEsConsola;
+    unsigned long procesosEnConsola; // attached to it, this one included
+};
+
+// True when the console is the program's own and both standard streams are
+// it: a window opened for it alone, which closes with it before anyone has
+// read the result.
+bool esConsolaPropia(const Consola& consola);
+
+// On Windows, whether the program runs in a console of its own (asked of the
+// system); false elsewhere. Asked before the output is closed.
+bool enConsolaPropia();
+
+// Writes one line on the console, outside the output, and waits for Enter.
+void esperaIntro();
+
+// True when the text (ended by its 0) is well-formed UTF-8: no overlong
+// form, no surrogate, nothing past U+10FFFF, no sequence cut short.
+bool esUtf8Valido(const char* texto);
+
+// Opens for reading, as bytes, the file named as read from standard input.
+// On Windows the name is read in the console's input code page when the
+// input is the console, else as UTF-8 when it is well-formed, else in the
+// ANSI code page; nullptr when there is no such file.
+std::FILE* abreParaLeer(const char* nombre);
+
+// Opens the file named in UTF-8, in the given mode ("rb", "wb", ...).
+std::FILE* abreEnUtf8(const char* nombre, const char* modo);
+
+// On Windows, the console shows the bytes of standard output and error as
+// UTF-8 until the end of the run, each stream buffered when it is the
+// console (so flushed before a prompt waits); nothing elsewhere. Called
+// first thing, after entradaYSalidaBinarias, before any output.
+void consolaEnUtf8();
+
 // The next byte of a file read by one thread alone, without a lock per byte.
 inline int leeByte(std::FILE* archivo)
 {

@@ -1,5 +1,6 @@
 #include "services/proceso.h"
 
+#include "services/plataforma.h"
 #include "services/salida.h"
 
 #include <cstdio>
@@ -8,11 +9,17 @@
 
 void terminaProceso(int estado, Causa)
 {
+    // Asked first: closing the output may close the console's handle.
+    const bool espera = enConsolaPropia();
     // A transcript that lost bytes must not pass for a whole one.
     if (const int error = cierraSalida(); error != 0) {
         std::fprintf(stderr, "opfilas: error al escribir la salida: %s\n", std::strerror(error));
         estado = 2;
     }
+    // A window opened for the program alone would close with it, result
+    // unread; everything is on the screen by now.
+    if (espera)
+        esperaIntro();
     std::exit(estado);
 }
 
@@ -23,4 +30,5 @@ void* reservaTemporal(std::size_t bytes) { return std::malloc(bytes == 0 ? 1 : b
 
 void liberaTemporal(void* bloque) { std::free(bloque); }
 
-std::FILE* abreArchivoDeDatos(const char* nombre) { return std::fopen(nombre, "rb"); }
+// By the name as the user wrote it, whatever its characters.
+std::FILE* abreArchivoDeDatos(const char* nombre) { return abreParaLeer(nombre); }

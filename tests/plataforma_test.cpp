@@ -1,0 +1,64 @@
+#include "services/plataforma.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(ConsolaPropia, OnlyAWindowOfItsOwnWithBothStreamsOnIt)
+{
+    const struct {
+        const char* que;
+        Consola consola;
+        bool espera;
+    } casos[] = {
+        {"opened from the Explorer", {true, true, 1}, true},
+        {"shared with cmd or PowerShell", {true, true, 2}, false},
+        {"shared with a shell and a pipe's other end", {true, true, 3}, false},
+        {"input from a file", {false, true, 1}, false},
+        {"output to a file", {true, false, 1}, false},
+        {"both redirected", {false, false, 1}, false},
+        {"no console at all", {false, false, 0}, false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(esConsolaPropia(c.consola), c.espera) << c.que;
+}
+
+TEST(Utf8Valido, WellFormedOnly)
+{
+    const struct {
+        std::string texto;
+        bool valido;
+    } casos[] = {
+        {"", true},
+        {"matriz.txt", true},
+        {"a\xc3\xb1o_f\xc3\xadsica.txt", true},   // año_física.txt
+        {"a\xf1o_f\xedsica.txt", false},          // the same in the ANSI code page
+        {"\xc2\x80", true},                       // the first two-byte character
+        {"\xdf\xbf", true},
+        {"\xe0\xa0\x80", true},                   // the first three-byte one
+        {"\xed\x9f\xbf", true},                   // just below the surrogates
+        {"\xee\x80\x80", true},
+        {"\xef\xbf\xbf", true},
+        {"\xf0\x90\x80\x80", true},               // the first four-byte one
+        {"\xf0\x9f\x98\x80", true},
+        {"\xf4\x8f\xbf\xbf", true},               // U+10FFFF, the last
+        {"\x80", false},                          // a continuation alone
+        {"a\xbf", false},
+        {"\xc0\xaf", false},                      // overlong slash
+        {"\xc1\xbf", false},
+        {"\xe0\x9f\xbf", false},                  // overlong three-byte form
+        {"\xf0\x8f\xbf\xbf", false},              // overlong four-byte form
+        {"\xed\xa0\x80", false},                  // a surrogate
+        {"\xed\xbf\xbf", false},
+        {"\xf4\x90\x80\x80", false},              // past U+10FFFF
+        {"\xf5\x80\x80\x80", false},
+        {"\xff", false},
+        {"\xc3", false},                          // cut short at the end
+        {"\xe2\x82", false},
+        {"\xf0\x9f\x98", false},
+        {"\xc3" "a", false},                      // cut short by an ASCII byte
+        {"\xe2\x82\xac\xe2\x82", false},          // a whole euro sign, then half of one
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(esUtf8Valido(c.texto.c_str()), c.valido) << testing::PrintToString(c.texto);
+}
