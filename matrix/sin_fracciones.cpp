@@ -10,7 +10,8 @@
 // operations take it from there.
 #include "matrix/sin_fracciones.h"
 
-#include "matrix/gauss.h"
+#include "matrix/con_fracciones.h"
+#include "matrix/pivote.h"
 #include "rational/entero.h"
 #include "services/proceso.h"
 
@@ -352,17 +353,16 @@ void aRacionales(Matr A, int m, int n, const CaminoEntero& camino)
     return true;
 }
 
-} // namespace
-
-FinDelCamino erfSinFracciones(Matr A, int m, int n, Entradas entradas, Avance& hasta)
+// The integer road as far as it goes: where it ended.
+RecorridoEntero caminoEntero(Matr A, int m, int n, Entradas entradas)
 {
     CaminoEntero camino;
     if (entradas < Entradas::normalesDentro ||
         !empiezaCaminoEntero(A, m, n, entradas == Entradas::enteras, camino))
-        return FinDelCamino::noTomado;
+        return {FinDelCamino::noTomado, Avance{}};
 
     // The loop of the road of fractions, with the integer step.
-    FinDelCamino fin = FinDelCamino::terminado;
+    RecorridoEntero recorrido{FinDelCamino::terminado, Avance{}};
     int i = 0;
     for (int j = 0; i < m && j < n; ++j) {
         if (A[i][j].num == 0) {
@@ -374,15 +374,38 @@ FinDelCamino erfSinFracciones(Matr A, int m, int n, Entradas entradas, Avance& h
         }
         const FinDelPaso paso = pasoEntero(i, j, A, m, n, camino);
         if (!paso.hecho) {
-            hasta = paso.fila < m ? Avance{i, j, paso.fila} : Avance{i + 1, j + 1, -1};
-            fin = FinDelCamino::dejado;
+            recorrido.hasta = paso.fila < m ? Avance{i, j, paso.fila} : Avance{i + 1, j + 1, -1};
+            recorrido.fin = FinDelCamino::dejado;
             break;
         }
         ++i;
     }
-    if (fin == FinDelCamino::terminado)
+    if (recorrido.fin == FinDelCamino::terminado)
         aRacionales(A, m, n, camino);
     dejaCaminoEntero(camino);
     assert(todasNormales(A, m, n));
-    return fin;
+    return recorrido;
 }
+
+RecorridoEntero ultimo;
+
+} // namespace
+
+void erfSinFracciones(Matr A, int m, int n)
+{
+    const Entradas entradas = formaDeLasEntradas(A, m, n);
+    ultimo = caminoEntero(A, m, n, entradas);
+    // The road of fractions takes up what the integer road left.
+    switch (ultimo.fin) {
+    case FinDelCamino::terminado:
+        return;
+    case FinDelCamino::dejado:
+        erfConFraccionesDesde(A, m, n, ultimo.hasta, Entradas::normalesDentro);
+        return;
+    case FinDelCamino::noTomado:
+        erfConFraccionesDesde(A, m, n, Avance{}, entradas);
+        return;
+    }
+}
+
+RecorridoEntero ultimoRecorridoEntero() { return ultimo; }

@@ -176,13 +176,3 @@ int ejecutaSesion(const std::string& tecleado, std::string* salida)
         __builtin_trap(); // a session ends with status 0 or 1
     return estado;
 }
-
-void reducePorCamino(Matr A, int m, int n, bool sinFracciones, FinDelCamino& fin, Avance& hasta)
-{
-    const Entradas entradas = formaDeLasEntradas(A, m, n);
-    fin = sinFracciones ? erfSinFracciones(A, m, n, entradas, hasta) : FinDelCamino::noTomado;
-    if (fin == FinDelCamino::dejado)
-        erfConFracciones(A, m, n, hasta, Entradas::normalesDentro);
-    else if (fin == FinDelCamino::noTomado)
-        erfConFracciones(A, m, n, Avance{}, entradas);
-}

@@ -1,5 +1,6 @@
 #include "ayuda.h"
 #include "matrix/gauss.h"
+#include "matrix/pivote.h"
 
 #include <gtest/gtest.h>
 
