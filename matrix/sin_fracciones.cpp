@@ -228,7 +228,11 @@ CotasDelPaso cotasDelPaso(std::int64_t p, std::int64_t d)
 }
 
 // The bounds for a row of factor t: all 0 when there is no room for the
-// denominators, so that any non-zero product fails.
+// denominators, so that any non-zero product fails. The common denominator
+// the short road tests holds t twice, x's and alfa's: hence t * t. With t
+// alone the short road could decline where this road went on, and the plain
+// one would give the same values and reports: no output could show it, only
+// where the road leaves.
 void cotasDeFila(const CotasDelPaso& cotas, std::int64_t t, FilaDelPaso& paso)
 {
     const bool cabe = cotas.cabenDenominadores && t * t <= cotas.cocienteFactor;
