@@ -59,5 +59,5 @@ void A_iglB(Matr A, Matr B, int m, int n)
 void faltaMemoria()
 {
     imprimeLinea("\n MEMORIA INSUFICIENTE.\n");
-    terminaProceso(1);
+    terminaProceso(ESTADO_FALLO);
 }

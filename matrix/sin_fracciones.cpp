@@ -261,7 +261,11 @@ int columnasTocadas(const CaminoEntero& camino, int i, int n)
 
 // The road touches every row of those columns, the row operations only the
 // rows to clear and the pivot row's non-zero entries, at several times the
-// cost each: on a large sparse matrix they do much less.
+// cost each: on a large sparse matrix they do much less. A step of no more
+// entries than PASO_PEQUENO stays on the road, whatever they are; an entry
+// of the row operations counts as COSTE_FRACCIONES of the road's.
+const std::int64_t PASO_PEQUENO = 4096, COSTE_FRACCIONES = 3;
+
 bool mejorConFracciones(Matr A, int m, int i, int j, const int* tocadas, int cuantas)
 {
     std::int64_t filasPorLimpiar = 0, columnasNoNulas = 0;
@@ -270,7 +274,7 @@ bool mejorConFracciones(Matr A, int m, int i, int j, const int* tocadas, int cua
     for (int c = 0; c < cuantas; ++c)
         columnasNoNulas += A[i][tocadas[c]].num != 0;
     const std::int64_t trabajo = std::int64_t{m - 1} * cuantas;
-    return trabajo > 4096 && trabajo > 3 * filasPorLimpiar * columnasNoNulas;
+    return trabajo > PASO_PEQUENO && trabajo > COSTE_FRACCIONES * filasPorLimpiar * columnasNoNulas;
 }
 
 // Every row but the pivot's through the step; the first row not shown safe,

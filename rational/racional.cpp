@@ -18,7 +18,7 @@ namespace {
     imprime("%s", operador);
     escrRac(b);
     imprimeLinea("\n");
-    terminaProceso(1);
+    terminaProceso(ESTADO_FALLO);
 }
 
 // x/L + y/L, the sum itself tested.

@@ -11,7 +11,7 @@ void terminaProceso(int estado)
     // A transcript that lost bytes must not pass for a whole one.
     if (const int error = cierraSalida(); error != 0) {
         std::fprintf(stderr, "opfilas: error al escribir la salida: %s\n", std::strerror(error));
-        estado = 2;
+        estado = ESTADO_SALIDA_PERDIDA;
     }
     std::exit(estado);
 }
