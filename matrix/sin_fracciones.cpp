@@ -22,6 +22,10 @@
 #include <numeric>
 #include <utility>
 
+#if defined(OPFILAS_COMPROBADA) && defined(NDEBUG)
+#error "a checked build must keep its assertions"
+#endif
+
 namespace {
 
 // The road's state: the common denominator, each row's factor until it
