@@ -2,7 +2,8 @@
 
 #include "matrix/matr.h"
 
-// The two steps of Gauss-Jordan that both roads of the reduction take.
+// The search for a pivot and the pivot step of Gauss-Jordan, below both
+// roads of the reduction.
 
 // First row r in desde..hasta whose entry in column col is non-zero; -1 if none.
 int posNoNulo(Matr A, int col, int desde, int hasta);
