@@ -16,7 +16,7 @@ build:
 run:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(NUCLEOS) --target opfilas
-	./$(BUILD)/opfilas
+	$(abspath $(BUILD))/opfilas
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(NUCLEOS)
@@ -44,13 +44,13 @@ bench:
 package:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(NUCLEOS) --target opfilas opfilas-solucion opfilas-corrige opfilas-ejercicio manual
-	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(CURDIR)/$(BUILD)/paquete
+	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(abspath $(BUILD))/paquete
 	cp $(BUILD)/paquete/opfilas_*.deb .
 
 # The Windows program, cross-compiled with MinGW-w64: opfilas-<version>-win64.zip,
 # left in the current folder.
 windows:
-	cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DBUILD_TESTING=OFF
+	cmake -S . -B build-windows $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DBUILD_TESTING=OFF
 	cmake --build build-windows -j $(NUCLEOS) --target opfilas
 	cpack -G ZIP --config build-windows/CPackConfig.cmake -B $(CURDIR)/build-windows/paquete
 	cp build-windows/paquete/opfilas-*-win64.zip .

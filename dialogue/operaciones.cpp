@@ -6,6 +6,7 @@
 #include "input/lineas.h"
 #include "input/texto.h"
 #include "matrix/gauss.h"
+#include "services/proceso.h"
 #include "services/salida.h"
 
 namespace {
@@ -138,7 +139,7 @@ void todo(Matr A, int m, int n, Matr B)
             A_iglB(A, B, m, n);
             break;
         case CODIGO_SALIR:
-            cuenta::fin(Fin::codigo0, 0);
+            cuenta::fin(Fin::codigo0, ESTADO_BIEN);
             return;
         case CODIGO_MULTIPLICA:
             A_iglB(B, A, m, n);
@@ -166,7 +167,7 @@ void todo(Matr A, int m, int n, Matr B)
             escrMatr(A, m, n);
             imprime("\n");
             cuenta::termina(Efecto::reducida, A, m, n);
-            cuenta::fin(Fin::codigo100, 0);
+            cuenta::fin(Fin::codigo100, ESTADO_BIEN);
             return;
         case CODIGO_INVERSA:
             cuenta::pide({CODIGO_INVERSA});
@@ -184,7 +185,7 @@ void todo(Matr A, int m, int n, Matr B)
                 imprimeLinea("\n Matriz no invertible.\n");
                 cuenta::termina(Efecto::noInvertible, A, m, n);
             }
-            cuenta::fin(Fin::codigo200, 0);
+            cuenta::fin(Fin::codigo200, ESTADO_BIEN);
             return;
         }
         imprime("\n");

@@ -43,8 +43,8 @@ void muestraYOpera(Origen origen, const char* archivo, Matr trabajo, int m, int 
 // A refused start; its exit status.
 int rechazada(Fin como)
 {
-    cuenta::fin(como, 1);
-    return 1;
+    cuenta::fin(como, ESTADO_FALLO);
+    return ESTADO_FALLO;
 }
 
 int desdeArchivo(const char* nombre)
@@ -73,7 +73,7 @@ int desdeArchivo(const char* nombre)
     if (!leida)
         return rechazada(Fin::archivoRechazado);
     muestraYOpera(Origen::archivo, nombre, trabajo, m, n, respaldo);
-    return 0;
+    return ESTADO_BIEN;
 }
 
 int desdeTeclado()
@@ -91,7 +91,7 @@ int desdeTeclado()
         faltaMemoria();
     lectMatr(trabajo, m, n);
     muestraYOpera(Origen::teclado, "", trabajo, m, n, respaldo);
-    return 0;
+    return ESTADO_BIEN;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 // reports and leave the same values, or the fuzzer traps.
 #include "runner/ejecutor.h"
 
+#include "matrix/con_fracciones.h"
+#include "matrix/sin_fracciones.h"
 #include "rational/entero.h"
 #include "services/salida.h"
 
@@ -32,7 +34,7 @@ rac entrada(const unsigned char* datos, std::size_t tam, std::size_t k)
     return r;
 }
 
-std::string corre(const unsigned char* datos, std::size_t tam, int m, int n, bool sinFracciones, int& estado)
+std::string corre(const unsigned char* datos, std::size_t tam, int m, int n, void (*camino)(Matr, int, int), int& estado)
 {
     // Square ones as [A | I], as the inverse reduces them.
     const int columnas = m == n ? 2 * n : n;
@@ -46,9 +48,7 @@ std::string corre(const unsigned char* datos, std::size_t tam, int m, int n, boo
                 for (int j = n; j < columnas; ++j)
                     A[i][j] = {j - n == i ? 1 : 0, 1};
             }
-            FinDelCamino fin;
-            Avance hasta;
-            reducePorCamino(A, m, columnas, sinFracciones, fin, hasta);
+            camino(A, m, columnas);
             for (int i = 0; i < m; ++i) {
                 for (int j = 0; j < columnas; ++j) {
                     rac r = A[i][j]; // the road of fractions leaves sums unreduced
@@ -75,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* datos, std::size_t ta
         return -1;
     const int m = datos[0] % 5 + 1, n = datos[0] / 5 % 5 + 1;
     int estadoEntero = 0, estadoFracciones = 0;
-    const std::string entero = corre(datos, tam, m, n, true, estadoEntero);
-    const std::string fracciones = corre(datos, tam, m, n, false, estadoFracciones);
+    const std::string entero = corre(datos, tam, m, n, erfSinFracciones, estadoEntero);
+    const std::string fracciones = corre(datos, tam, m, n, erfConFracciones, estadoFracciones);
     if (entero != fracciones || estadoEntero != estadoFracciones)
         __builtin_trap();
     return 0;

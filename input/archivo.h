@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-// The most characters a token of the data file may have.
+// The most characters of a data file's token that are kept: a longer one is
+// cut to them.
 inline constexpr int LARGO_TOKEN = 30;
 
 // Shows the user the layout of a data file.
@@ -16,7 +17,7 @@ void escrAviso();
 int subcd1_deArch(std::FILE* archivo, char* token, int N);
 
 // The file's first two tokens, the number of rows and of columns, each read
-// as a dimension (as atoi reads it, without overflow).
+// as a dimension (as atoi reads it, but 0 for a value beyond int).
 void leeDimensiones(std::FILE* archivo, int& m, int& n);
 
 // The m x n entries, row by row. 0, after its message, at the first token

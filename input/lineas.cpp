@@ -7,6 +7,6 @@ void leeRespuesta(char* linea, int limite)
 {
     if (!leeLinea(linea, limite)) {
         imprime("\n Fin de la entrada.\n");
-        terminaProceso(1, Causa::finDeEntrada);
+        terminaProceso(ESTADO_FALLO, Causa::finDeEntrada);
     }
 }

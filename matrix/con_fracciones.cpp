@@ -1,7 +1,7 @@
 #include "matrix/con_fracciones.h"
 
 #include "matrix/filas_normales.h"
-#include "matrix/gauss.h"
+#include "matrix/pivote.h"
 #include "services/proceso.h"
 
 namespace {
@@ -67,7 +67,9 @@ Entradas formaDeLasEntradas(Matr A, int m, int n)
     return forma;
 }
 
-void erfConFracciones(Matr A, int m, int n, Avance desde, Entradas entradas)
+void erfConFracciones(Matr A, int m, int n) { erfConFraccionesDesde(A, m, n, Avance{}, formaDeLasEntradas(A, m, n)); }
+
+void erfConFraccionesDesde(Matr A, int m, int n, Avance desde, Entradas entradas)
 {
     NoNulas noNulas{nullptr, 0};
     if (entradas >= Entradas::normalesDentro)

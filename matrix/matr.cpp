@@ -4,14 +4,9 @@
 #include "services/proceso.h"
 #include "services/salida.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
-
-// The block glibc's allocator gives for a request: 8 bytes of header, a
-// multiple of 16, 32 bytes at least.
-std::uint64_t bloque(std::uint64_t pedido) { return std::max<std::uint64_t>(32, (pedido + 8 + 15) / 16 * 16); }
 
 // Sums and products that stop at the largest value: a cost beyond any
 // memory stays beyond it.
@@ -24,8 +19,8 @@ std::uint64_t costeMatr(int filas, int cols)
 {
     if (filas < 0 || cols < 0)
         return UINT64_MAX;
-    const std::uint64_t punteros = bloque(productoTope(static_cast<std::uint64_t>(filas), sizeof(rac*)));
-    const std::uint64_t fila = bloque(productoTope(static_cast<std::uint64_t>(cols), sizeof(rac)));
+    const std::uint64_t punteros = bloqueDeMemoria(productoTope(static_cast<std::uint64_t>(filas), sizeof(rac*)));
+    const std::uint64_t fila = bloqueDeMemoria(productoTope(static_cast<std::uint64_t>(cols), sizeof(rac)));
     return sumaTope(punteros, productoTope(static_cast<std::uint64_t>(filas), fila));
 }
 
@@ -64,5 +59,5 @@ void A_iglB(Matr A, Matr B, int m, int n)
 void faltaMemoria()
 {
     imprimeLinea("\n MEMORIA INSUFICIENTE.\n");
-    terminaProceso(1, Causa::sinMemoria);
+    terminaProceso(ESTADO_FALLO, Causa::sinMemoria);
 }

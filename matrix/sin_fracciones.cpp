@@ -10,7 +10,8 @@
 // operations take it from there.
 #include "matrix/sin_fracciones.h"
 
-#include "matrix/gauss.h"
+#include "matrix/con_fracciones.h"
+#include "matrix/pivote.h"
 #include "rational/entero.h"
 #include "services/proceso.h"
 
@@ -20,6 +21,10 @@
 #include <cstdint>
 #include <numeric>
 #include <utility>
+
+#if defined(OPFILAS_COMPROBADA) && defined(NDEBUG)
+#error "a checked build must keep its assertions"
+#endif
 
 namespace {
 
@@ -227,7 +232,11 @@ CotasDelPaso cotasDelPaso(std::int64_t p, std::int64_t d)
 }
 
 // The bounds for a row of factor t: all 0 when there is no room for the
-// denominators, so that any non-zero product fails.
+// denominators, so that any non-zero product fails. The common denominator
+// the short road tests holds t twice, x's and alfa's: hence t * t. With t
+// alone the short road could decline where this road went on, and the plain
+// one would give the same values and reports: no output could show it, only
+// where the road leaves.
 void cotasDeFila(const CotasDelPaso& cotas, std::int64_t t, FilaDelPaso& paso)
 {
     const bool cabe = cotas.cabenDenominadores && t * t <= cotas.cocienteFactor;
@@ -256,7 +265,11 @@ int columnasTocadas(const CaminoEntero& camino, int i, int n)
 
 // The road touches every row of those columns, the row operations only the
 // rows to clear and the pivot row's non-zero entries, at several times the
-// cost each: on a large sparse matrix they do much less.
+// cost each: on a large sparse matrix they do much less. A step of no more
+// entries than PASO_PEQUENO stays on the road, whatever they are; an entry
+// of the row operations counts as COSTE_FRACCIONES of the road's.
+const std::int64_t PASO_PEQUENO = 4096, COSTE_FRACCIONES = 3;
+
 bool mejorConFracciones(Matr A, int m, int i, int j, const int* tocadas, int cuantas)
 {
     std::int64_t filasPorLimpiar = 0, columnasNoNulas = 0;
@@ -265,7 +278,7 @@ bool mejorConFracciones(Matr A, int m, int i, int j, const int* tocadas, int cua
     for (int c = 0; c < cuantas; ++c)
         columnasNoNulas += A[i][tocadas[c]].num != 0;
     const std::int64_t trabajo = std::int64_t{m - 1} * cuantas;
-    return trabajo > 4096 && trabajo > 3 * filasPorLimpiar * columnasNoNulas;
+    return trabajo > PASO_PEQUENO && trabajo > COSTE_FRACCIONES * filasPorLimpiar * columnasNoNulas;
 }
 
 // Every row but the pivot's through the step; the first row not shown safe,
@@ -352,17 +365,16 @@ void aRacionales(Matr A, int m, int n, const CaminoEntero& camino)
     return true;
 }
 
-} // namespace
-
-FinDelCamino erfSinFracciones(Matr A, int m, int n, Entradas entradas, Avance& hasta)
+// The integer road as far as it goes: where it ended.
+RecorridoEntero caminoEntero(Matr A, int m, int n, Entradas entradas)
 {
     CaminoEntero camino;
     if (entradas < Entradas::normalesDentro ||
         !empiezaCaminoEntero(A, m, n, entradas == Entradas::enteras, camino))
-        return FinDelCamino::noTomado;
+        return {FinDelCamino::noTomado, Avance{}};
 
     // The loop of the road of fractions, with the integer step.
-    FinDelCamino fin = FinDelCamino::terminado;
+    RecorridoEntero recorrido{FinDelCamino::terminado, Avance{}};
     int i = 0;
     for (int j = 0; i < m && j < n; ++j) {
         if (A[i][j].num == 0) {
@@ -374,15 +386,38 @@ FinDelCamino erfSinFracciones(Matr A, int m, int n, Entradas entradas, Avance& h
         }
         const FinDelPaso paso = pasoEntero(i, j, A, m, n, camino);
         if (!paso.hecho) {
-            hasta = paso.fila < m ? Avance{i, j, paso.fila} : Avance{i + 1, j + 1, -1};
-            fin = FinDelCamino::dejado;
+            recorrido.hasta = paso.fila < m ? Avance{i, j, paso.fila} : Avance{i + 1, j + 1, -1};
+            recorrido.fin = FinDelCamino::dejado;
             break;
         }
         ++i;
     }
-    if (fin == FinDelCamino::terminado)
+    if (recorrido.fin == FinDelCamino::terminado)
         aRacionales(A, m, n, camino);
     dejaCaminoEntero(camino);
     assert(todasNormales(A, m, n));
-    return fin;
+    return recorrido;
 }
+
+RecorridoEntero ultimo;
+
+} // namespace
+
+void erfSinFracciones(Matr A, int m, int n)
+{
+    const Entradas entradas = formaDeLasEntradas(A, m, n);
+    ultimo = caminoEntero(A, m, n, entradas);
+    // The road of fractions takes up what the integer road left.
+    switch (ultimo.fin) {
+    case FinDelCamino::terminado:
+        return;
+    case FinDelCamino::dejado:
+        erfConFraccionesDesde(A, m, n, ultimo.hasta, Entradas::normalesDentro);
+        return;
+    case FinDelCamino::noTomado:
+        erfConFraccionesDesde(A, m, n, Avance{}, entradas);
+        return;
+    }
+}
+
+RecorridoEntero ultimoRecorridoEntero() { return ultimo; }

@@ -18,7 +18,7 @@ namespace {
     imprime("%s", operador);
     escrRac(b);
     imprimeLinea("\n");
-    terminaProceso(1, Causa::desbordamiento);
+    terminaProceso(ESTADO_FALLO, Causa::desbordamiento);
 }
 
 // x/L + y/L, the sum itself tested.

@@ -217,8 +217,8 @@ int ejecutaSesion(const std::string& tecleado, std::string* salida)
     const int estado = salida != nullptr ? ejecutaCapturando(sesionEntera, *salida) : ejecuta(sesionEntera);
     fijaEntrada(nullptr);
     std::fclose(entrada);
-    if (estado != 0 && estado != 1)
-        __builtin_trap(); // a session ends with status 0 or 1
+    if (estado != ESTADO_BIEN && estado != ESTADO_FALLO)
+        __builtin_trap(); // a session ends well or fails: its output is never lost here
     return estado;
 }
 
@@ -240,12 +240,3 @@ Ejecucion ejecutaSesion(const Peticion& peticion)
     return hecha;
 }
 
-void reducePorCamino(Matr A, int m, int n, bool sinFracciones, FinDelCamino& fin, Avance& hasta)
-{
-    const Entradas entradas = formaDeLasEntradas(A, m, n);
-    fin = sinFracciones ? erfSinFracciones(A, m, n, entradas, hasta) : FinDelCamino::noTomado;
-    if (fin == FinDelCamino::dejado)
-        erfConFracciones(A, m, n, hasta, Entradas::normalesDentro);
-    else if (fin == FinDelCamino::noTomado)
-        erfConFracciones(A, m, n, Avance{}, entradas);
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "matrix/sin_fracciones.h"
 #include "runner/registro.h"
 
 #include <functional>
@@ -57,9 +56,3 @@ void niegaReserva(long cual);
 
 // How many allocations the last run asked for.
 long reservasPedidas();
-
-// The reduction of A by one road, called by name: the integer road (and the
-// road of fractions from where it leaves), or the road of fractions alone.
-// What the integer road did, and where it left, are in fin and hasta before
-// the road of fractions goes on (which may end the run).
-void reducePorCamino(Matr A, int m, int n, bool sinFracciones, FinDelCamino& fin, Avance& hasta);

@@ -21,6 +21,12 @@ namespace {
 
 const std::uint64_t SIN_LIMITE = UINT64_MAX;
 
+// glibc's blocks: the header before the bytes given, the multiple a block's
+// size is, and the smallest block.
+const std::uint64_t CABECERA_BLOQUE = 8, MULTIPLO_BLOQUE = 16, BLOQUE_MINIMO = 32;
+
+std::uint64_t memoriaFijada = 0;
+
 #if defined(_WIN32)
 
 std::uint64_t memoriaFisica()
@@ -88,31 +94,8 @@ std::uint64_t limiteDeGrupo(const char* raiz, const char* ruta, const char* arch
     }
 }
 
-// The memory limit of the process's control groups, version 2 ("0::path")
-// or the memory controller of version 1.
-std::uint64_t limiteDelGrupo()
-{
-    std::FILE* f = std::fopen("/proc/self/cgroup", "r");
-    if (f == nullptr)
-        return SIN_LIMITE;
-    std::uint64_t limite = SIN_LIMITE;
-    char linea[4096];
-    while (std::fgets(linea, sizeof linea, f) != nullptr) {
-        linea[std::strcspn(linea, "\n")] = '\0';
-        char* controladores = std::strchr(linea, ':');
-        char* ruta = controladores != nullptr ? std::strchr(controladores + 1, ':') : nullptr;
-        if (ruta == nullptr)
-            continue;
-        *ruta++ = '\0';
-        ++controladores;
-        if (*controladores == '\0')
-            limite = std::min(limite, limiteDeGrupo("/sys/fs/cgroup", ruta, "memory.max"));
-        else if (std::strstr(controladores, "memory") != nullptr)
-            limite = std::min(limite, limiteDeGrupo("/sys/fs/cgroup/memory", ruta, "memory.limit_in_bytes"));
-    }
-    std::fclose(f);
-    return limite;
-}
+// The memory limit of the process's control groups.
+std::uint64_t limiteDelGrupo() { return limiteDeLosGrupos("/proc/self/cgroup", "/sys/fs/cgroup"); }
 
 #endif
 
@@ -149,13 +132,56 @@ std::FILE* abreEnPagina(const char* nombre, UINT pagina, const char* modo)
 
 } // namespace
 
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+
+std::uint64_t limiteDeLosGrupos(const char* cgroup, const char* raiz)
+{
+    char raizV1[4096];
+    if (std::snprintf(raizV1, sizeof raizV1, "%s/memory", raiz) >= static_cast<int>(sizeof raizV1))
+        return SIN_LIMITE;
+    std::FILE* f = std::fopen(cgroup, "r");
+    if (f == nullptr)
+        return SIN_LIMITE;
+    std::uint64_t limite = SIN_LIMITE;
+    char linea[4096];
+    while (std::fgets(linea, sizeof linea, f) != nullptr) {
+        linea[std::strcspn(linea, "\n")] = '\0';
+        char* controladores = std::strchr(linea, ':');
+        char* ruta = controladores != nullptr ? std::strchr(controladores + 1, ':') : nullptr;
+        if (ruta == nullptr)
+            continue;
+        *ruta++ = '\0';
+        ++controladores;
+        if (*controladores == '\0')
+            limite = std::min(limite, limiteDeGrupo(raiz, ruta, "memory.max"));
+        else if (std::strstr(controladores, "memory") != nullptr)
+            limite = std::min(limite, limiteDeGrupo(raizV1, ruta, "memory.limit_in_bytes"));
+    }
+    std::fclose(f);
+    return limite;
+}
+
+#endif
+
 std::uint64_t memoriaDelProceso()
 {
+    if (memoriaFijada != 0)
+        return memoriaFijada;
     static const std::uint64_t memoria = [] {
         const std::uint64_t m = std::min(memoriaFisica(), limiteDelGrupo());
         return m == SIN_LIMITE ? 0 : m;
     }();
     return memoria;
+}
+
+void fijaMemoriaDelProceso(std::uint64_t bytes) { memoriaFijada = bytes; }
+
+std::uint64_t bloqueDeMemoria(std::uint64_t pedido)
+{
+    if (pedido > SIN_LIMITE - CABECERA_BLOQUE - (MULTIPLO_BLOQUE - 1))
+        return SIN_LIMITE;
+    const std::uint64_t bloque = (pedido + CABECERA_BLOQUE + MULTIPLO_BLOQUE - 1) / MULTIPLO_BLOQUE * MULTIPLO_BLOQUE;
+    return std::max(BLOQUE_MINIMO, bloque);
 }
 
 void entradaYSalidaBinarias()

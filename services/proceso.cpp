@@ -14,7 +14,7 @@ void terminaProceso(int estado, Causa)
     // A transcript that lost bytes must not pass for a whole one.
     if (const int error = cierraSalida(); error != 0) {
         std::fprintf(stderr, "opfilas: error al escribir la salida: %s\n", std::strerror(error));
-        estado = 2;
+        estado = ESTADO_SALIDA_PERDIDA;
     }
     // A window opened for the program alone would close with it, result
     // unread; everything is on the screen by now.

@@ -12,8 +12,16 @@
 // Why a run ends before its dialogue does, for a runner that tells it.
 enum class Causa { sesion, finDeEntrada, sinMemoria, desbordamiento };
 
+// The exit statuses: the run ended as asked; it ended on what it could not
+// take (a refused input, the end of input, an overflow, no memory); its
+// output was not written whole.
+inline constexpr int ESTADO_BIEN = 0;
+inline constexpr int ESTADO_FALLO = 1;
+inline constexpr int ESTADO_SALIDA_PERDIDA = 2;
+
 // Ends the run with the given exit status, after the output has been flushed
-// and checked: when a write failed, one line on standard error and status 2.
+// and checked: when a write failed, one line on standard error and
+// ESTADO_SALIDA_PERDIDA.
 [[noreturn]] void terminaProceso(int estado, Causa causa = Causa::sesion);
 
 // Storage for a matrix, kept to the end of the run (a real block even for

@@ -13,6 +13,12 @@ Resultado resultadoDe(const std::function<void()>& f)
 
 std::string capturaSalida(const std::function<void()>& f) { return resultadoDe(f).salida; }
 
+std::uint64_t memoriaDeLasPruebas()
+{
+    const char* valor = std::getenv("OPFILAS_MEMORIA");
+    return valor != nullptr ? std::strtoull(valor, nullptr, 10) : 0;
+}
+
 namespace {
 
 std::uint32_t semillaPrueba()

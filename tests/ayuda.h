@@ -24,6 +24,11 @@ Resultado resultadoDe(const std::function<void()>& f);
 // What f printed.
 std::string capturaSalida(const std::function<void()>& f);
 
+// The memory the tests take the process to have: OPFILAS_MEMORIA bytes when
+// set, so that the tests can be run as on a larger machine; 0 (what the
+// system says) otherwise.
+std::uint64_t memoriaDeLasPruebas();
+
 using Filas = std::vector<std::vector<rac>>;
 Matr matrizDe(const Filas& filas, int cols);
 Filas filasDe(Matr A, int m, int n);

@@ -3,7 +3,6 @@
 // road of fractions alone must leave the same values and print the same
 // reports, whatever the size of the entries. The road of fractions is
 // checked against long-hand arithmetic elsewhere.
-#include "runner/ejecutor.h"
 #include "ayuda.h"
 #include "matrix/con_fracciones.h"
 #include "matrix/sin_fracciones.h"
@@ -16,23 +15,14 @@
 #include <random>
 #include <string>
 
-namespace {
-
-enum class Que { erf, inversa };
-
-// What the integer road did with a matrix.
-struct Recorrido {
-    FinDelCamino fin = FinDelCamino::noTomado;
-    Avance hasta;
-};
-
-bool operator==(const Recorrido& a, const Recorrido& b)
+// Where the integer road ended, compared and printed by the expectations.
+bool operator==(const RecorridoEntero& a, const RecorridoEntero& b)
 {
     return a.fin == b.fin && (a.fin != FinDelCamino::dejado ||
                               (a.hasta.i == b.hasta.i && a.hasta.j == b.hasta.j && a.hasta.fila == b.hasta.fila));
 }
 
-std::ostream& operator<<(std::ostream& os, const Recorrido& r)
+std::ostream& operator<<(std::ostream& os, const RecorridoEntero& r)
 {
     const char* const fines[] = {"not taken", "left", "finished"};
     os << fines[static_cast<int>(r.fin)];
@@ -40,6 +30,12 @@ std::ostream& operator<<(std::ostream& os, const Recorrido& r)
         os << " at (" << r.hasta.i << ", " << r.hasta.j << ") from row " << r.hasta.fila;
     return os;
 }
+
+namespace {
+
+using Recorrido = RecorridoEntero;
+
+enum class Que { erf, inversa };
 
 // The matrix to reduce: f itself, or [f | I] for the inverse.
 Filas aReducir(const Filas& f, Que que)
@@ -53,16 +49,17 @@ Filas aReducir(const Filas& f, Que que)
     return aumentada;
 }
 
+using Camino = void (*)(Matr, int, int);
+
 // The reduction by one road, what it printed and the values it left, each
-// in normal form; the integer road says in recorrido what it did.
-Resultado reduce(const Filas& f, Que que, bool sinFracciones, Recorrido* recorrido = nullptr)
+// in normal form.
+Resultado reduce(const Filas& f, Que que, Camino camino)
 {
     const Filas b = aReducir(f, que);
-    Recorrido r;
-    const Resultado resultado = resultadoDe([&] {
+    return resultadoDe([&] {
         const int m = static_cast<int>(b.size()), n = m ? static_cast<int>(b[0].size()) : 0;
         Matr A = matrizDe(b, n);
-        reducePorCamino(A, m, n, sinFracciones, r.fin, r.hasta);
+        camino(A, m, n);
         for (int i = 0; i < m; ++i) {
             for (int j = 0; j < n; ++j) {
                 rac x = A[i][j]; // the road of fractions leaves sums unreduced
@@ -72,16 +69,14 @@ Resultado reduce(const Filas& f, Que que, bool sinFracciones, Recorrido* recorri
             imprime("\n");
         }
     });
-    if (recorrido != nullptr)
-        *recorrido = r;
-    return resultado;
 }
 
 // Both roads, the same bytes and status; what the integer road did.
 Recorrido mismoPorAmbos(const Filas& f, Que que, const std::string& nombre, int* estado = nullptr)
 {
-    Recorrido recorrido;
-    const Resultado entero = reduce(f, que, true, &recorrido), fracciones = reduce(f, que, false);
+    const Resultado entero = reduce(f, que, erfSinFracciones);
+    const Recorrido recorrido = ultimoRecorridoEntero();
+    const Resultado fracciones = reduce(f, que, erfConFracciones);
     EXPECT_EQ(entero.salida, fracciones.salida) << nombre;
     EXPECT_EQ(entero.estado, fracciones.estado) << nombre;
     if (estado != nullptr)
@@ -123,6 +118,10 @@ TEST(Caminos, EachWayBackToFractions)
         {"fraction rows swapped, then off the road before the row swapped down takes a pivot",
          Filas{{{0, 1}, {1, 1}, {1, 1}}, {{1, 2}, {1, 3}, {1, 1}}, {{1, 1}, {1, 1}, {2147483646, 1}}},
          {dejado, {0, 0, 2}}, 1},
+        {"a fraction row whose factor's square is just within the room for the denominators",
+         Filas{{{2, 1}, {1, 1}}, {{1, 32767}, {2, 32767}}}, {terminado, {}}, 0},
+        {"a fraction row whose factor's square is just beyond it, though the factor is not",
+         Filas{{{2, 1}, {1, 1}}, {{1, 32768}, {1, 16384}}}, {dejado, {0, 0, 1}}, 0},
         {"a fraction row too large to be brought to integers: not taken",
          Filas{{{1, 2}, {1, 3}}, {{2, 5}, {1073741823, 2}}}, {FinDelCamino::noTomado, {}}, 1},
         {"rows whose common denominator is beyond the limit", Filas{{{1, 65536}, {1, 65537}}, {{1, 1}, {1, 3}}},

@@ -1,7 +1,10 @@
-// erf and inversa against a long-hand Gauss-Jordan over 64-bit fractions,
-// written here independently of the engine.
+// erf, each of its two roads called by name, and inversa against a
+// long-hand Gauss-Jordan over 64-bit fractions, written here independently
+// of the engine.
 #include "ayuda.h"
+#include "matrix/con_fracciones.h"
 #include "matrix/gauss.h"
+#include "matrix/sin_fracciones.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,10 @@ using InversaAleatoria = Aleatoria;
 
 TEST_F(ErfAleatorio, MatchesLongHandReduction)
 {
+    const struct {
+        const char* nombre;
+        void (*reduce)(Matr, int, int);
+    } caminos[] = {{"erf", erf}, {"erfSinFracciones", erfSinFracciones}, {"erfConFracciones", erfConFracciones}};
     std::uniform_int_distribution<int> tam(1, 5);
     for (int k = 0; k < 300; ++k) {
         const int m = tam(azar), n = tam(azar);
@@ -112,9 +119,11 @@ TEST_F(ErfAleatorio, MatchesLongHandReduction)
         caso(f);
         int rango = 0;
         const QMat esperado = rref(desde(f), rango);
-        Matr A = matrizDe(f, n);
-        erf(A, m, n);
-        ASSERT_TRUE(igual(esperado, filasDe(A, m, n)));
+        for (const auto& camino : caminos) {
+            Matr A = matrizDe(f, n);
+            camino.reduce(A, m, n);
+            ASSERT_TRUE(igual(esperado, filasDe(A, m, n))) << camino.nombre;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ayuda.h"
 #include "matrix/gauss.h"
+#include "matrix/pivote.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@ TEST(CreaMatr, ShapesAndRefusals)
     EXPECT_NE(creaMatr(0, 0), nullptr);
     EXPECT_EQ(creaMatr(-1, 3), nullptr);
     EXPECT_EQ(creaMatr(3, -1), nullptr);
-    // More than the machine has: refused before anything is allocated.
-    EXPECT_EQ(creaMatr(2147483647, 1), nullptr);
+    // More than any machine has: refused before anything is allocated (and
+    // at the limit of a given memory, with the memory's tests).
     EXPECT_EQ(creaMatr(1000000, 2147483647), nullptr);
     EXPECT_EQ(creaMatr(2147483647, 2147483647), nullptr);
 

@@ -3,7 +3,9 @@
 // run has its own folder, so the tests may run side by side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -177,21 +180,47 @@ TEST_F(Salida, ReaderGoneWithSigpipeKills)
     EXPECT_EQ(r.errores, "");
 }
 
-// A few bytes that announce more than any memory: refused before anything is
-// made, at once.
+// The memory of this machine, which no process on it may pass, or what
+// OPFILAS_MEMORIA says when that is more (the tests as on a larger machine);
+// 0 when the system does not say.
+std::uint64_t memoriaDeLaMaquina()
+{
+    const long paginas = sysconf(_SC_PHYS_PAGES), tamPagina = sysconf(_SC_PAGESIZE);
+    std::uint64_t memoria =
+        paginas > 0 && tamPagina > 0 ? static_cast<std::uint64_t>(paginas) * static_cast<std::uint64_t>(tamPagina) : 0;
+    if (const char* valor = std::getenv("OPFILAS_MEMORIA"); valor != nullptr)
+        memoria = std::max<std::uint64_t>(memoria, std::strtoull(valor, nullptr, 10));
+    return memoria;
+}
+
+// A few bytes that announce more than the machine's memory: refused before
+// anything is made, at once. For rows of n entries: twice as many rows as
+// make the two matrices pass the memory counted at their least (a row
+// pointer, and a block of the entries and 8 bytes of header, 32 at least),
+// so that no count a little short lets them be made, or as many as can be
+// announced; and the largest dimensions, beyond any memory.
 TEST_F(Memoria, HugeDimensionsRefusedBeforeAnyAllocation)
 {
-    for (const char* dimensiones : {"21474836 99", "700000000 1", "2147483647 2147483647", "1 2147483647"}) {
-        escribe(ruta("datos.txt"), std::string(dimensiones) + "\n1\n");
+    const std::uint64_t memoria = memoriaDeLaMaquina();
+    if (memoria == 0)
+        GTEST_SKIP() << "the system does not say how much memory it has";
+    const std::uint64_t MAXIMO = 2147483647;
+    std::vector<std::string> dimensiones{"2147483647 2147483647"};
+    for (const std::uint64_t n : {99u, 1u, 2147483647u}) {
+        const std::uint64_t porFila = 8 + std::max<std::uint64_t>(32, 8 * n + 8), filas = memoria / (2 * porFila) + 1;
+        if (filas <= MAXIMO)
+            dimensiones.push_back(std::to_string(std::min(2 * filas, MAXIMO)) + " " + std::to_string(n));
+    }
+    for (const std::string& d : dimensiones) {
+        escribe(ruta("datos.txt"), d + "\n1\n");
         const Corrida r = corre("0\ndatos.txt\n");
-        const std::string m = dimensiones, n = m.substr(m.find(' ') + 1);
-        EXPECT_TRUE(r.salida.ends_with(" m = " + m.substr(0, m.find(' ')) + "    n = " + n +
-                                       "\n\n MEMORIA INSUFICIENTE.\n\n"))
-            << dimensiones << ":\n" << r.salida;
-        EXPECT_EQ(r.estado, 1) << dimensiones;
-        EXPECT_EQ(r.errores, "") << dimensiones;
+        const std::string m = d.substr(0, d.find(' ')), n = d.substr(d.find(' ') + 1);
+        EXPECT_TRUE(r.salida.ends_with(" m = " + m + "    n = " + n + "\n\n MEMORIA INSUFICIENTE.\n\n")) << d << ":\n"
+                                                                                                      << r.salida;
+        EXPECT_EQ(r.estado, 1) << d;
+        EXPECT_EQ(r.errores, "") << d;
 #if !defined(__SANITIZE_ADDRESS__)
-        EXPECT_LT(r.picoKB, 16 * 1024) << dimensiones; // a few MB: nothing was made
+        EXPECT_LT(r.picoKB, 16 * 1024) << d; // a few MB: nothing was made
 #endif
     }
 }
