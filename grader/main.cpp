@@ -3,7 +3,7 @@
 #include "grader/csv.h"
 #include "grader/linea.h"
 #include "grader/repeticion.h"
-#include "grader/respuestas.h"
+#include "runner/respuestas.h"
 #include "grader/tabla.h"
 #include "services/plataforma.h"
 #include "services/salida.h"

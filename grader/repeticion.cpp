@@ -1,6 +1,6 @@
 #include "grader/repeticion.h"
 
-#include "grader/respuestas.h"
+#include "runner/respuestas.h"
 #include "runner/ejecutor.h"
 
 namespace corrector {

@@ -1,6 +1,6 @@
 #include "grader/tabla.h"
 
-#include "grader/utf8.h"
+#include "runner/utf8.h"
 
 #include <algorithm>
 #include <array>

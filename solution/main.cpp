@@ -5,7 +5,7 @@
 #include "services/salida.h"
 #include "solution/avisos.h"
 #include "solution/orden.h"
-#include "solution/texto_de_respuestas.h"
+#include "runner/respuestas.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -112,12 +112,12 @@ int resuelve(const Orden& orden)
     const std::optional<std::string> bytes = leeArchivo(orden.respuestas, error);
     if (!bytes)
         return falla("no se puede leer el archivo de respuestas «" + orden.respuestas + "»: " + causa(error));
-    const std::optional<std::string> respuestas = textoDeRespuestas(*bytes);
-    if (!respuestas)
-        return falla("el archivo de respuestas «" + orden.respuestas + "» empieza como UTF-16 pero no lo es");
+    const Respuestas respuestas = respuestasDe(*bytes);
+    if (!respuestas.error.empty())
+        return falla("el archivo de respuestas «" + orden.respuestas + "» no se puede reproducir: " + respuestas.error);
 
     Peticion peticion;
-    peticion.respuestas = *respuestas;
+    peticion.respuestas = respuestas.texto;
     ArchivoDeDatos datos;
     peticion.sirve = [&datos](const std::string& nombre) {
         datos = {nombre, 0};

@@ -1,12 +1,10 @@
 // The bytes of an answers file: what editors and shells save is read as
 // meant; what is not text is refused with its reason, never replayed.
-#include "grader/respuestas.h"
+#include "runner/respuestas.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-using namespace corrector;
 
 using namespace std::string_literals;
 
@@ -25,6 +23,9 @@ TEST(Respuestas, TextIsReadAsMeant)
         // A pair of surrogates: U+1F600, four bytes of UTF-8.
         {"\xFF\xFE" "\x3D\xD8\x00\xDE\n\0"s, "\xF0\x9F\x98\x80\n", "convertido de UTF-16 LE"},
         {"nombre con tilde: matr\xC3\xADz.txt\n", "nombre con tilde: matr\xC3\xADz.txt\n", ""},
+        // Saved in Windows's ANSI code page: its bytes, as the program reads them.
+        {"0\nmatr\xEDz.txt\n", "0\nmatr\xEDz.txt\n", "no es UTF-8: leído tal cual"},
+        {"0\n\xC0\xB0\n", "0\n\xC0\xB0\n", "no es UTF-8: leído tal cual"},
     };
     for (const auto& c : casos) {
         const Respuestas r = respuestasDe(c.bytes);
@@ -49,9 +50,6 @@ TEST(Respuestas, WhatIsNotAnAnswersFileIsRefusedWithItsReason)
         {"PK\x03\x04\x14\0\x06\0"s, "es un archivo ZIP (¿un documento de Word o de LibreOffice?)"},
         {"0\nm\0.txt\n0\n"s, "no es texto: tiene bytes nulos"},
         {"0\0\n\0m\0\n\0"s, "no es texto: tiene bytes nulos (¿UTF-16 sin marca BOM?)"},
-        {"0\nmatr\xEDz.txt\n", "no es texto: no es UTF-8 válido"}, // Latin-1
-        {"0\n\xC0\xB0\n", "no es texto: no es UTF-8 válido"},     // an overlong '0'
-        {"0\n\xED\xA0\x80\n", "no es texto: no es UTF-8 válido"}, // a surrogate
         {"\xFF\xFE" "0\0\n"s, "UTF-16 mal formado"},               // a unit cut in half
         {"\xFF\xFE" "\x00\xDE\n\0"s, "UTF-16 mal formado"},        // a lone low surrogate
         {"\xFF\xFE" "\x3D\xD8\n\0"s, "UTF-16 mal formado"},        // a high one without its pair

@@ -66,7 +66,7 @@ usa 2 '' 'no deja columnas' --barra 2 buena
 usa 2 '' '--letra necesita' --letra 'F1' buena
 usa 2 '' 'no se puede leer el archivo de respuestas «no-esta»: no existe' no-esta
 usa 2 '' 'no se puede leer el archivo de respuestas «carpeta»: es una carpeta' carpeta
-usa 2 '' 'empieza como UTF-16' utf16-cortado
+usa 2 '' 'UTF-16 mal formado' utf16-cortado
 usa 2 '' 'no se encuentra el archivo de datos «falta.txt»' sin-datos
 usa 2 '' '«mala.txt» no tiene una matriz válida' datos-malos
 usa 2 '' 'la sesión no tiene matriz' sin-matriz

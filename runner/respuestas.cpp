@@ -1,11 +1,9 @@
-#include "grader/respuestas.h"
+#include "runner/respuestas.h"
 
-#include "grader/utf8.h"
+#include "runner/utf8.h"
 
 #include <cstdint>
 #include <optional>
-
-namespace corrector {
 
 namespace {
 
@@ -123,9 +121,10 @@ Respuestas respuestasDe(std::string_view bytes)
     if (r.texto.find('\0') != std::string::npos)
         return rechazo(pareceUtf16SinMarca(bytes) ? "no es texto: tiene bytes nulos (¿UTF-16 sin marca BOM?)"
                                                   : "no es texto: tiene bytes nulos");
-    if (!esUtf8(r.texto))
-        return rechazo("no es texto: no es UTF-8 válido");
+    // Saved in a Windows code page: the program reads its bytes as they are,
+    // and opens the names in it as that system does.
+    if (!esUtf8(r.texto) && r.nota.empty())
+        r.nota = "no es UTF-8: leído tal cual";
     return r;
 }
 
-} // namespace corrector

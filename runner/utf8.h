@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-namespace corrector {
-
 // UTF-8 text as the table and the answers' reader need it.
 
 // Well formed: no overlong form, no surrogate, nothing past U+10FFFF.
@@ -19,4 +17,3 @@ std::size_t puntosDeCodigo(std::string_view texto);
 // stays one line.
 std::string legible(std::string_view texto);
 
-} // namespace corrector

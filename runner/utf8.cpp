@@ -1,8 +1,6 @@
-#include "grader/utf8.h"
+#include "runner/utf8.h"
 
 #include <cstdint>
-
-namespace corrector {
 
 namespace {
 
@@ -76,4 +74,3 @@ std::string legible(std::string_view texto)
     return limpio;
 }
 
-} // namespace corrector
