@@ -3,8 +3,8 @@
 // writes, the answer typed on the prompt's line, the data files of the
 // working folder, the downloads and the replay of an answers file. The
 // program itself runs unchanged; it reaches the page only through its line
-// read (Module.leeLinea), its output bytes (Module.stdout) and its end
-// (Module.onExit).
+// read (Module.leeLinea), the blocks of its output (Module.escribeBloque)
+// and its end (Module.onExit).
 
 const terminal = document.getElementById('terminal');
 const transcripcion = document.getElementById('transcripcion');
@@ -13,7 +13,7 @@ const respuesta = document.getElementById('respuesta');
 const estado = document.getElementById('estado');
 const lista = document.getElementById('lista');
 
-const NUEVA_LINEA = 10, CAMPANA = 7;
+const NUEVA_LINEA = 10;
 
 // The working folder, name -> bytes, the same for every session.
 const archivos = new Map();
@@ -66,16 +66,18 @@ function campana() {
     setTimeout(() => terminal.classList.remove('campana'), 150);
 }
 
-function escribeByte(s, byte) {
+// Decoded once per block; a bell shows the text before it first.
+function escribeBloque(s, bloque) {
     if (s !== sesion)
         return;
-    anade(s.salida, [byte]);
-    if (byte === CAMPANA) {
+    anade(s.salida, bloque);
+    const partes = s.decodificador.decode(bloque, { stream: true }).split('\u0007');
+    s.porMostrar += partes[0];
+    for (const parte of partes.slice(1)) {
         muestra(s);
         campana();
-        return;
+        s.porMostrar += parte;
     }
-    s.porMostrar += s.decodificador.decode(new Uint8Array([byte]), { stream: true });
 }
 
 async function leeLinea(s, heap, destino, limite) {
@@ -137,7 +139,9 @@ function nuevaSesion(respuestas) {
     document.body.dataset.esperando = '0';
     crearOpfilas({
         stdin: () => null,
-        stdout: byte => escribeByte(s, byte & 255),
+        // Only where the page's own stream could not be made: byte by byte.
+        stdout: byte => escribeBloque(s, Uint8Array.of(byte & 255)),
+        escribeBloque: bloque => escribeBloque(s, bloque),
         stderr: () => {},
         print: () => {},
         printErr: () => {},
