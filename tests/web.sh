@@ -43,9 +43,12 @@ node)
     ;;
 navegador)
     command -v chromium >/dev/null 2>&1 || [ -n "${CHROMIUM:-}" ] || falta chromium
-    [ -d "$fuente/tests/node_modules/puppeteer-core" ] || falta "puppeteer-core (npm ci in tests/)"
+    for paquete in puppeteer-core axe-core; do
+        [ -d "$fuente/tests/node_modules/$paquete" ] || falta "$paquete (npm ci in tests/)"
+    done
+    rm -rf "$trabajo/navegador" # screenshots and downloads of this run only
     NODE_PATH=$fuente/tests/node_modules:$NODE_PATH node "$fuente/tests/navegador.js" \
-        "$compilacion/web/pagina" "$4" "$fuente/examples" "$trabajo/navegador"
+        "$compilacion/web/pagina" "$4" "$fuente" "$trabajo/navegador"
     ;;
 unidad)
     node "$fuente/tests/$4" "$fuente/web"
