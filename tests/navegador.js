@@ -339,6 +339,44 @@ prueba('the Operación line gives the answers and the transcript of typing them;
               'the answers differ');
 });
 
+prueba('a reload mid-session, then "Continuar la sesión anterior": the same transcript, and the session goes on', async () => {
+    const datos = '3 3\n1 2 3\n0 1 4\n5 6 0\n';
+    const archivo = path.join(trabajo, 'recargada.txt');
+    fs.writeFileSync(archivo, datos);
+    await carga(archivo);
+    await pagina.click('#nueva');
+    for (const linea of ['0', 'recargada.txt', '2', '3', '-5', '1'])
+        await teclea(linea);
+    await opera('F1<->F2');
+    const antes = await transcripcion();
+    const avisos = dialogos.length;
+    await pagina.reload();
+    assert.ok(dialogos.slice(avisos).includes('beforeunload'), 'no warning before leaving steps not downloaded');
+    await pagina.waitForSelector('#anterior:not([hidden])');
+    assert.match(await textoDe('#anteriorTexto'), /9 respuestas y los archivos .*recargada\.txt/);
+    await sinViolaciones(pagina, 'with the earlier session offered');
+    await pagina.click('#continuar');
+    await esperaMenu();
+    assert.strictEqual(await transcripcion(), antes, 'the session continued is not the one left');
+    await teclea('200');
+    assert.strictEqual((await esperaFin()).estado, 0);
+    const terminal = enLaTerminal('0\nrecargada.txt\n2\n3\n-5\n1\n3\n1\n2\n200\n', { 'recargada.txt': datos });
+    assert.ok((await descarga('#bajarTranscripcion', 'transcripcion.txt')).equals(terminal.salida),
+              'the continued session differs from the terminal program');
+    // Downloaded: nothing to warn of; "Borrar" forgets it all.
+    await descarga('#bajarRespuestas', 'respuestas-recargada.txt');
+    const antesDeRecargar = dialogos.length;
+    await pagina.reload();
+    assert.strictEqual(dialogos.length, antesDeRecargar, 'a warning although everything was downloaded');
+    await pagina.waitForSelector('#anterior:not([hidden])');
+    await pagina.click('#borrar');
+    await esperaBanner(pagina);
+    assert.ok(!(await pagina.$$eval('#lista button', b => b.map(e => e.textContent))).includes('recargada.txt'));
+    await pagina.reload();
+    await esperaBanner(pagina);
+    assert.ok(await pagina.$eval('#anterior', e => e.hidden), 'a session offered after "Borrar"');
+});
+
 prueba('the slowest answer of the example exercise', async () => {
     await pagina.click('#nueva');
     await esperaPregunta();

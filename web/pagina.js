@@ -1,8 +1,8 @@
 // The page around the program: the transcript as the program writes it,
 // the answer typed on the prompt's line or one whole operation on the
-// "Operación" line, the data files of the working folder, the downloads
-// and the replay of an answers file. Each run is an opfilas.Sesion
-// (sesion.js).
+// "Operación" line, the data files of the working folder, the downloads,
+// the replay of an answers file, and the session kept in the browser so
+// that a reload loses nothing. Each run is an opfilas.Sesion (sesion.js).
 (function (raiz) {
     'use strict';
 
@@ -11,7 +11,7 @@
     const estado = $('estado');
 
     const modulos = raiz.opfilas || {};
-    if (typeof raiz.crearOpfilas !== 'function' || !modulos.Sesion || !modulos.operacion) {
+    if (typeof raiz.crearOpfilas !== 'function' || !modulos.Sesion || !modulos.operacion || !modulos.almacen) {
         estado.textContent = 'No se pudo cargar el programa: falta algún archivo de la página (opfilas.js u otro) ' +
             'o el navegador no lo deja ejecutar. Vuelva a abrir index.html desde la carpeta completa.';
         estado.classList.add('fallo');
@@ -20,15 +20,21 @@
     }
     sinArrancar.remove();
 
-    const { Sesion, operacion } = modulos;
+    const { Sesion, operacion, almacen } = modulos;
     const terminal = $('terminal'), transcripcion = $('transcripcion'), texto = $('texto');
     const respuesta = $('respuesta'), ayuda = $('ayuda'), lista = $('lista'), tarea = $('tarea');
     const campoOperacion = $('operacion'), avisoOperacion = $('operacionAviso');
 
     const actual = {
         archivos: new Map(),   // the working folder, the same for every session
+        cargados: new Map(),   // those of them loaded from the computer, kept in the browser
+        sinGuardar: [],        // loaded files the browser had no room for
         sesion: null,
+        guarda: false,         // a session typed here, kept in the browser (not a replay)
+        lineas: [],            // the lines typed in it
+        descargadas: 0,        // how many of them are in a download
         nota: '',              // said again at the session's end
+        avisoAlmacen: '',
     };
     for (const [nombre, contenido] of Object.entries(modulos.ejemplos || {}))
         actual.archivos.set(nombre, Uint8Array.from(contenido, c => c.charCodeAt(0)));
@@ -70,6 +76,15 @@
     function dice(palabras, fallo = false) {
         estado.textContent = palabras;
         estado.classList.toggle('fallo', fallo);
+    }
+
+    function guardaRespuestas() {
+        if (!actual.guarda)
+            return;
+        if (!almacen.guardaRespuestas(actual.lineas, actual.descargadas, actual.sinGuardar) && !actual.avisoAlmacen) {
+            actual.avisoAlmacen = 'Este navegador no guarda la sesión: descargue las respuestas antes de cerrar la página.';
+            dice(actual.avisoAlmacen);
+        }
     }
 
     // What the running session tells the page.
@@ -118,8 +133,8 @@
     };
 
     // A session from the start, with the folder's files. entrada: the whole
-    // of its standard input (a replay).
-    function nuevaSesion({ entrada, nota = '' } = {}) {
+    // of its standard input (a replay); lineas: lines typed before, typed again.
+    function nuevaSesion({ entrada, lineas = [], nota = '' } = {}) {
         texto.textContent = '';
         ayuda.textContent = '';
         avisoOperacion.textContent = '';
@@ -129,14 +144,21 @@
         document.body.dataset.esperando = '0';
         actual.nota = nota;
         dice(entrada !== undefined ? 'Reproduciendo las respuestas…' + (nota ? ' ' + nota : '') : '');
+        actual.guarda = entrada === undefined;
+        actual.lineas = [];
+        actual.descargadas = 0;
         actual.sesion = new Sesion(actual.archivos, oyente, entrada);
+        envia(lineas.map(linea => ({ texto: linea })));
+        guardaRespuestas();
     }
 
-    // Lines for the running session, as if typed one by one.
+    // Lines for the running session, as if typed one by one, and kept.
     function envia(lineas) {
         const s = actual.sesion;
         if (!s || s.terminada || s.fin || lineas.length === 0)
             return;
+        actual.lineas.push(...lineas.map(l => l.texto));
+        guardaRespuestas();
         s.escribe(lineas);
     }
 
@@ -167,6 +189,8 @@
         enlace.click();
         enlace.remove();
         setTimeout(() => URL.revokeObjectURL(enlace.href), 10000);
+        actual.descargadas = actual.lineas.length;
+        guardaRespuestas();
     }
 
     // respuestas-matriz.txt for a session that loaded matriz.txt.
@@ -210,11 +234,53 @@
         for (const archivo of archivos) {
             const bytes = await leeArchivo(archivo);
             actual.archivos.set(archivo.name, bytes);
+            actual.cargados.set(archivo.name, bytes);
             // The running session sees it too, at its file-name prompt.
             if (actual.sesion)
                 actual.sesion.anadeArchivo(archivo.name, bytes);
         }
+        actual.sinGuardar = almacen.guardaArchivos(actual.cargados);
+        if (actual.sinGuardar.length > 0)
+            dice('No caben en el almacenamiento del navegador: ' + actual.sinGuardar.join(', ') +
+                 '. Si la página se vuelve a abrir, habrá que cargarlos otra vez.');
+        guardaRespuestas();
         muestraArchivos();
+    }
+
+    // A session kept from an earlier visit: offered, never replayed unasked.
+    function ofreceAnterior(guardada) {
+        const partes = [];
+        if (guardada.lineas.length > 0)
+            partes.push(guardada.lineas.length === 1 ? '1 respuesta' : guardada.lineas.length + ' respuestas');
+        if (guardada.archivos.size > 0)
+            partes.push('los archivos ' + [...guardada.archivos.keys()].sort().join(', '));
+        let palabras = 'Este navegador guarda una sesión anterior: ' + partes.join(' y ') + '.';
+        if (guardada.sinGuardar.length > 0)
+            palabras += ' No se guardaron ' + guardada.sinGuardar.join(', ') +
+                        ': cárguelos con «Cargar archivos de datos» antes de continuar.';
+        $('anteriorTexto').textContent = palabras;
+        $('anterior').hidden = false;
+        dice('Elija si continuar la sesión anterior o borrarla.');
+        $('continuar').focus();
+        $('continuar').onclick = () => {
+            $('anterior').hidden = true;
+            for (const [nombre, bytes] of guardada.archivos) {
+                actual.archivos.set(nombre, bytes);
+                actual.cargados.set(nombre, bytes);
+            }
+            actual.sinGuardar = guardada.sinGuardar;
+            muestraArchivos();
+            nuevaSesion({ lineas: guardada.lineas });
+            actual.descargadas = Math.min(guardada.descargadas, actual.lineas.length);
+            guardaRespuestas();
+            respuesta.focus();
+        };
+        $('borrar').onclick = () => {
+            $('anterior').hidden = true;
+            almacen.borra();
+            nuevaSesion();
+            respuesta.focus();
+        };
     }
 
     respuesta.addEventListener('keydown', evento => {
@@ -266,6 +332,14 @@
         nuevaSesion({ entrada: bytes, nota });
     });
 
+    // Steps typed and not in any download are lost if the page is left.
+    window.addEventListener('beforeunload', evento => {
+        if (actual.guarda && actual.lineas.length > actual.descargadas) {
+            evento.preventDefault();
+            evento.returnValue = '';
+        }
+    });
+
     // The program's end unwinds its stack with an ExitStatus, which onExit has
     // already reported: not an error of the page.
     const esFin = razon => razon && razon.name === 'ExitStatus';
@@ -273,6 +347,11 @@
     window.addEventListener('unhandledrejection', evento => { if (esFin(evento.reason)) evento.preventDefault(); });
 
     muestraArchivos();
-    nuevaSesion();
-    respuesta.focus();
+    const guardada = almacen.recupera();
+    if (guardada) {
+        ofreceAnterior(guardada);
+    } else {
+        nuevaSesion();
+        respuesta.focus();
+    }
 })(self);
