@@ -353,8 +353,9 @@ prueba('a reload mid-session, then "Continuar la sesión anterior": the same tra
     await pagina.reload();
     assert.ok(dialogos.slice(avisos).includes('beforeunload'), 'no warning before leaving steps not downloaded');
     await pagina.waitForSelector('#anterior:not([hidden])');
-    assert.match(await textoDe('#anteriorTexto'), /9 respuestas y los archivos .*recargada\.txt/);
+    assert.match(await textoDe('#anteriorTexto'), /9 respuestas y (el archivo|los archivos) .*recargada\.txt/);
     await sinViolaciones(pagina, 'with the earlier session offered');
+    await pagina.screenshot({ path: path.join(trabajo, 'anterior.png') });
     await pagina.click('#continuar');
     await esperaMenu();
     assert.strictEqual(await transcripcion(), antes, 'the session continued is not the one left');
@@ -519,19 +520,31 @@ prueba('from a static host: a whole session, and no request beyond the page\'s f
     }
 });
 
-prueba('the program that cannot start is said in words', async () => {
-    const copia = fs.mkdtempSync(path.join(trabajo, 'sin-programa-'));
-    for (const archivo of fs.readdirSync(carpetaPagina))
-        if (archivo !== 'opfilas.js')
-            fs.copyFileSync(path.join(carpetaPagina, archivo), path.join(copia, archivo));
-    const contexto = await navegador.createBrowserContext();
-    try {
-        const p = await nuevaPagina({ contexto, errores: [] }); // the missing script's own error is expected
-        await p.goto('file://' + path.join(copia, 'index.html'));
-        await p.waitForFunction(() => document.getElementById('estado').textContent !== '', { polling: 'mutation' });
-        assert.match(await textoDe('#estado', p), /No se pudo cargar el programa/);
-    } finally {
-        await contexto.close();
+// A copy of the page, changed, in a folder of its own.
+function copiaDeLaPagina(nombre, cambia) {
+    const copia = fs.mkdtempSync(path.join(trabajo, nombre + '-'));
+    for (const archivo of fs.readdirSync(carpetaPagina)) {
+        const bytes = cambia(archivo, fs.readFileSync(path.join(carpetaPagina, archivo)));
+        if (bytes !== null)
+            fs.writeFileSync(path.join(copia, archivo), bytes);
+    }
+    return 'file://' + path.join(copia, 'index.html');
+}
+
+prueba('the program that cannot start is said in words: its script missing, its WebAssembly refused', async () => {
+    const sinPrograma = copiaDeLaPagina('sin-programa', (archivo, bytes) => (archivo === 'opfilas.js' ? null : bytes));
+    const sinWasm = copiaDeLaPagina('sin-wasm', (archivo, bytes) =>
+        (archivo === 'index.html' ? Buffer.from(bytes.toString('utf8').replace(" 'wasm-unsafe-eval'", '')) : bytes));
+    for (const [url, palabras] of [[sinPrograma, /No se pudo cargar el programa/], [sinWasm, /El programa no pudo arrancar/]]) {
+        const contexto = await navegador.createBrowserContext();
+        try {
+            const p = await nuevaPagina({ contexto, errores: [] }); // the browser's own error is expected here
+            await p.goto(url);
+            await p.waitForFunction(() => document.getElementById('estado').textContent !== '', { polling: 'mutation' });
+            assert.match(await textoDe('#estado', p), palabras);
+        } finally {
+            await contexto.close();
+        }
     }
 });
 

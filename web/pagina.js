@@ -6,6 +6,8 @@
 (function (raiz) {
     'use strict';
 
+    // Each visit builds its screen anew: a reload keeps no scrolling of the last.
+    history.scrollRestoration = 'manual';
     const $ = id => document.getElementById(id);
     const sinArrancar = $('sinArrancar');
     const estado = $('estado');
@@ -124,11 +126,11 @@
             activaArchivos();
             $('nueva').focus();
         },
-        falla(motivo) {
+        falla(motivo, arrancado) {
             respuesta.disabled = true;
             const detalle = motivo && motivo.message ? motivo.message : String(motivo);
-            dice('El programa no pudo arrancar en este navegador (' + detalle + '). ' +
-                 'Pruebe con otro navegador actual o vuelva a abrir la página.', true);
+            dice((arrancado ? 'El programa se detuvo por un fallo del navegador (' : 'El programa no pudo arrancar en este navegador (') +
+                 detalle + '). Pruebe con otro navegador actual o vuelva a abrir la página.', true);
         },
     };
 
@@ -253,7 +255,8 @@
         if (guardada.lineas.length > 0)
             partes.push(guardada.lineas.length === 1 ? '1 respuesta' : guardada.lineas.length + ' respuestas');
         if (guardada.archivos.size > 0)
-            partes.push('los archivos ' + [...guardada.archivos.keys()].sort().join(', '));
+            partes.push((guardada.archivos.size === 1 ? 'el archivo ' : 'los archivos ') +
+                        [...guardada.archivos.keys()].sort().join(', '));
         let palabras = 'Este navegador guarda una sesión anterior: ' + partes.join(' y ') + '.';
         if (guardada.sinGuardar.length > 0)
             palabras += ' No se guardaron ' + guardada.sinGuardar.join(', ') +
@@ -309,13 +312,18 @@
         respuesta.focus();
     });
     $('nueva').addEventListener('click', () => {
+        $('anterior').hidden = true; // a new session instead of the one offered
         nuevaSesion();
         respuesta.focus();
     });
-    $('bajarRespuestas').addEventListener('click',
-        () => descarga(nombreDeRespuestas(), actual.sesion.leidas.contenido()));
-    $('bajarTranscripcion').addEventListener('click',
-        () => descarga('transcripcion.txt', actual.sesion.salida.contenido()));
+    $('bajarRespuestas').addEventListener('click', () => {
+        if (actual.sesion)
+            descarga(nombreDeRespuestas(), actual.sesion.leidas.contenido());
+    });
+    $('bajarTranscripcion').addEventListener('click', () => {
+        if (actual.sesion)
+            descarga('transcripcion.txt', actual.sesion.salida.contenido());
+    });
     $('reproducir').addEventListener('click', () => $('selectorRespuestas').click());
     $('selectorRespuestas').addEventListener('change', async evento => {
         const archivo = evento.target.files[0];

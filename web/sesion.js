@@ -9,7 +9,7 @@
 //   sigue()           the answer came, and the program goes on
 //   descarta(motivo)  the answers still queued were dropped: the program asked something else
 //   termina(codigo)   the run ended with this exit status
-//   falla(motivo)     the program could not start
+//   falla(motivo, arrancado)  the program could not start, or stopped (an abort)
 (function (raiz) {
     'use strict';
 
@@ -237,7 +237,7 @@
             if (this.terminada)
                 return;
             this.terminada = true;
-            this.al.falla(motivo);
+            this.al.falla(motivo, this.salida.largo > 0);
         }
     }
 
