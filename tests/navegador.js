@@ -1,16 +1,20 @@
 // The page in headless Chromium, driven over its DevTools protocol by
-// puppeteer-core, and typed at key by key as a person types.
-// Usage: node navegador.js PAGE_DIR TERMINAL_PROGRAM EXAMPLES_DIR WORK_DIR
+// puppeteer-core, and typed at key by key as a person types. Screenshots and
+// downloads are left in WORK_DIR.
+// Usage: node navegador.js PAGE_DIR TERMINAL_PROGRAM SOURCE_DIR WORK_DIR
 'use strict';
 const assert = require('assert');
 const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
+const http = require('http');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-const [carpetaPagina, programa, ejemplos, trabajo] = process.argv.slice(2).map(p => path.resolve(p));
+const [carpetaPagina, programa, fuente, trabajo] = process.argv.slice(2).map(p => path.resolve(p));
+const ejemplos = path.join(fuente, 'examples');
 const urlPagina = 'file://' + path.join(carpetaPagina, 'index.html');
 fs.mkdirSync(trabajo, { recursive: true });
+const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 function chromium() {
     if (process.env.CHROMIUM)
@@ -23,127 +27,366 @@ function enLaTerminal(respuestas, archivos = {}) {
     const dir = fs.mkdtempSync(path.join(trabajo, 'terminal-'));
     for (const [nombre, bytes] of Object.entries(archivos))
         fs.writeFileSync(path.join(dir, nombre), bytes);
-    const r = spawnSync(programa, [], { cwd: dir, input: respuestas });
+    const inicio = process.hrtime.bigint();
+    const r = spawnSync(programa, [], { cwd: dir, input: respuestas, maxBuffer: 1 << 26 });
+    const ms = Number(process.hrtime.bigint() - inicio) / 1e6;
     fs.rmSync(dir, { recursive: true });
-    return { salida: r.stdout, estado: r.status };
+    return { salida: r.stdout, estado: r.status, ms };
 }
 
-let navegador, pagina, peticiones = [], descargas;
+let navegador, pagina, descargas, cdp;
+const peticiones = [], erroresConsola = [], dialogos = [];
+
+// A page of its own browser context (its own storage), at this size.
+async function nuevaPagina({ ancho = 900, alto = 720, contexto = null, errores = erroresConsola } = {}) {
+    const p = await (contexto || navegador).newPage();
+    await p.setViewport({ width: ancho, height: alto });
+    p.on('request', r => peticiones.push(r.url()));
+    p.on('console', m => { if (m.type() === 'error') errores.push(m.text()); });
+    p.on('pageerror', e => errores.push('error in the page: ' + e.message));
+    p.on('dialog', d => { dialogos.push(d.type()); d.accept(); });
+    return p;
+}
+
+async function esperaBanner(p) {
+    await p.waitForFunction(() => document.getElementById('texto').textContent.includes(' 1/0  1 ?  '),
+                            { polling: 'mutation', timeout: 10000 });
+}
 
 async function abre() {
-    pagina = await navegador.newPage();
-    await pagina.setViewport({ width: 900, height: 720 });
-    pagina.on('request', r => peticiones.push(r.url()));
-    pagina.on('pageerror', e => { throw new Error('error in the page: ' + e.message); });
+    pagina = await nuevaPagina();
     descargas = fs.mkdtempSync(path.join(trabajo, 'descargas-'));
-    const cdp = await pagina.target().createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: descargas });
+    cdp = await pagina.target().createCDPSession();
+    // Each download saved under its own id: no two of the same name meet.
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: descargas, eventsEnabled: true });
     const inicio = Date.now();
     await pagina.goto(urlPagina);
-    await pagina.waitForFunction(() => document.getElementById('texto').textContent.includes(' 1/0  1 ?  '),
-                                 { polling: 'mutation', timeout: 10000 });
+    await esperaBanner(pagina);
     return Date.now() - inicio;
 }
 
-const transcripcion = () => pagina.evaluate(() => document.getElementById('texto').textContent);
+const transcripcion = (p = pagina) => p.evaluate(() => document.getElementById('texto').textContent);
+const textoDe = (selector, p = pagina) => p.$eval(selector, e => e.textContent);
 
-async function esperaPregunta() {
-    await pagina.waitForFunction(() => document.body.dataset.esperando === '1', { polling: 'mutation', timeout: 10000 });
+async function esperaPregunta(p = pagina) {
+    await p.waitForFunction(() => document.body.dataset.esperando === '1', { polling: 'mutation', timeout: 10000 });
 }
 
-async function esperaFin() {
-    await pagina.waitForFunction(() => document.body.dataset.terminada !== undefined, { polling: 'mutation', timeout: 10000 });
-    return pagina.evaluate(() => ({ estado: Number(document.body.dataset.terminada),
-                                    palabras: document.getElementById('estado').textContent }));
+async function esperaMenu(p = pagina) {
+    await p.waitForFunction(() => document.body.dataset.esperando === '1' && document.body.dataset.pregunta === 'menu',
+                            { polling: 'mutation', timeout: 10000 });
 }
 
-// One answer, typed at its prompt, and Enter.
-async function teclea(linea) {
-    await esperaPregunta();
-    await pagina.type('#respuesta', linea);
-    await pagina.keyboard.press('Enter');
+async function esperaFin(p = pagina) {
+    await p.waitForFunction(() => document.body.dataset.terminada !== undefined, { polling: 'mutation', timeout: 10000 });
+    return p.evaluate(() => ({ estado: Number(document.body.dataset.terminada),
+                               palabras: document.getElementById('estado').textContent,
+                               foco: document.activeElement && document.activeElement.id }));
 }
 
-// What a button downloads.
+const preguntas = p => p.evaluate(() => Number(document.body.dataset.preguntas || 0));
+
+// Until the program asks again after the n-th prompt, or ends.
+async function esperaOtra(p, n) {
+    await p.waitForFunction(n => (document.body.dataset.esperando === '1' && Number(document.body.dataset.preguntas) > n) ||
+                                 document.body.dataset.terminada !== undefined, { polling: 'mutation', timeout: 10000 }, n);
+}
+
+// One answer, typed at its prompt, and Enter; until the program asks again or ends.
+async function teclea(linea, p = pagina) {
+    await esperaPregunta(p);
+    const n = await preguntas(p);
+    await p.type('#respuesta', linea);
+    await p.keyboard.press('Enter');
+    await esperaOtra(p, n);
+}
+
+// One operation, typed on the line named Operación, and Enter.
+async function escribeOperacion(linea, p = pagina) {
+    const campo = await p.waitForSelector('aria/Operación[role="textbox"]');
+    await campo.click({ clickCount: 3 });
+    await p.keyboard.press('Backspace');
+    await campo.type(linea);
+    await p.keyboard.press('Enter');
+}
+
+// The same, at the menu; until the program has done it and asks again.
+async function opera(linea, p = pagina) {
+    await esperaMenu(p);
+    const n = await preguntas(p);
+    await escribeOperacion(linea, p);
+    await esperaOtra(p, n);
+}
+
+// One answer given in the page, and the time until the program waits again
+// (or ends) and the screen has been drawn.
+function respondeMidiendo(linea) {
+    return pagina.evaluate(linea => new Promise(listo => {
+        const respuesta = document.getElementById('respuesta');
+        const inicio = performance.now();
+        const observador = new MutationObserver(() => {
+            if (document.body.dataset.esperando === '1' || document.body.dataset.terminada !== undefined) {
+                observador.disconnect();
+                requestAnimationFrame(() => setTimeout(() => listo(performance.now() - inicio), 0));
+            }
+        });
+        observador.observe(document.body, { attributes: true });
+        respuesta.value = linea;
+        respuesta.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+    }), linea);
+}
+
+const pausa = ms => new Promise(r => setTimeout(r, ms));
+
+// What a button downloads, once the browser has written all of it; the page
+// must name it so. Chromium drops now and then a download that follows
+// another closely, whoever clicks: the button is pressed again then.
 async function descarga(boton, nombre) {
-    const ruta = path.join(descargas, nombre);
-    fs.rmSync(ruta, { force: true });
-    await pagina.click(boton);
-    for (let k = 0; k < 200 && !fs.existsSync(ruta); ++k)
-        await new Promise(r => setTimeout(r, 25));
-    return fs.readFileSync(ruta);
+    const empezadas = [], terminadas = new Map();
+    const empieza = e => empezadas.push(e);
+    const avanza = e => { if (e.state !== 'inProgress') terminadas.set(e.guid, e.state); };
+    cdp.on('Browser.downloadWillBegin', empieza);
+    cdp.on('Browser.downloadProgress', avanza);
+    try {
+        for (let intento = 0; intento < 3 && empezadas.length === 0; ++intento) {
+            await pagina.click(boton);
+            for (let k = 0; k < 60 && empezadas.length === 0; ++k)
+                await pausa(25);
+        }
+        assert.ok(empezadas.length > 0, 'no download of ' + nombre);
+        const { guid, suggestedFilename } = empezadas[0];
+        assert.strictEqual(suggestedFilename, nombre, 'the download\'s name');
+        for (let k = 0; k < 400 && !terminadas.has(guid); ++k)
+            await pausa(25);
+        assert.strictEqual(terminadas.get(guid), 'completed', 'the download of ' + nombre);
+        return fs.readFileSync(path.join(descargas, guid));
+    } finally {
+        cdp.off('Browser.downloadWillBegin', empieza);
+        cdp.off('Browser.downloadProgress', avanza);
+    }
 }
 
 // A file of the computer into the page's working folder, through its button.
-async function carga(archivo) {
-    await (await pagina.$('#selector')).uploadFile(archivo);
-    await pagina.waitForFunction(nombre => document.getElementById('lista').textContent.includes(nombre), {},
-                                 path.basename(archivo));
+async function carga(archivo, p = pagina) {
+    await (await p.$('#selector')).uploadFile(archivo);
+    await p.waitForFunction(nombre => [...document.querySelectorAll('#lista button')].some(b => b.textContent === nombre),
+                            {}, path.basename(archivo));
+}
+
+async function reproduce(bytes, nombre = 'respuestas.txt') {
+    const archivo = path.join(trabajo, 'reproducidas', nombre);
+    fs.mkdirSync(path.dirname(archivo), { recursive: true });
+    fs.writeFileSync(archivo, bytes);
+    await pagina.evaluate(() => delete document.body.dataset.terminada); // this replay's end, not the last one's
+    await (await pagina.$('#selectorRespuestas')).uploadFile(archivo);
+    return esperaFin();
+}
+
+// No violation of axe-core's rules in the page as it is now.
+async function sinViolaciones(p, momento) {
+    await p.evaluate(axe);
+    const { violations } = await p.evaluate(() => window.axe.run(document, { resultTypes: ['violations'], preload: false }));
+    const informe = violations.map(v => v.id + ' (' + v.help + '): ' + v.nodes.map(n => n.target.join(' ')).join(', '));
+    assert.deepStrictEqual(informe, [], 'axe finds violations ' + momento);
 }
 
 const pruebas = [];
 const prueba = (nombre, f) => pruebas.push({ nombre, f });
 
-prueba('the example exercise, typed: its transcript and its answers', async () => {
-    const dir = path.join(ejemplos, 'ejercicio');
-    const esperado = fs.readFileSync(path.join(dir, 'esperado.txt'));
-    const respuestas = fs.readFileSync(path.join(dir, 'respuestas.txt'), 'latin1');
-    for (const linea of respuestas.split('\n').slice(0, -1))
+const EJERCICIO = path.join(ejemplos, 'ejercicio');
+const respuestasEjercicio = fs.readFileSync(path.join(EJERCICIO, 'respuestas.txt'), 'latin1');
+
+prueba('the example exercise, typed: its transcript and its answers, named after its data file', async () => {
+    const esperado = fs.readFileSync(path.join(EJERCICIO, 'esperado.txt'));
+    for (const linea of respuestasEjercicio.split('\n').slice(0, -1))
         await teclea(linea);
     const fin = await esperaFin();
     assert.strictEqual(fin.estado, 0);
     assert.match(fin.palabras, /normalmente/);
+    assert.strictEqual(fin.foco, 'nueva', 'the focus is not on "Nueva sesión" at the end');
     const salida = await descarga('#bajarTranscripcion', 'transcripcion.txt');
     assert.ok(salida.equals(esperado), 'the downloaded transcript is not esperado.txt');
-    const leidas = await descarga('#bajarRespuestas', 'respuestas.txt');
-    const terminal = enLaTerminal(leidas, { 'matriz.txt': fs.readFileSync(path.join(dir, 'matriz.txt')) });
+    const leidas = await descarga('#bajarRespuestas', 'respuestas-matriz.txt');
+    const terminal = enLaTerminal(leidas, { 'matriz.txt': fs.readFileSync(path.join(EJERCICIO, 'matriz.txt')) });
     assert.ok(terminal.salida.equals(esperado), 'the downloaded answers replayed in the terminal differ');
 });
 
-prueba('a data file loaded through the button, then code 100', async () => {
+prueba('a data file loaded through the button, its name clicked at the prompt, then code 100', async () => {
     const datos = '3 4\n1 2 3 4\n2, 4, 6, 9\n-1/2 0 1 5/3\n';
     const archivo = path.join(trabajo, 'cargado.txt');
     fs.writeFileSync(archivo, datos);
     await carga(archivo);
     await pagina.click('#nueva');
-    for (const linea of ['0', 'cargado.txt', '100'])
-        await teclea(linea);
+    await teclea('0');
+    await esperaPregunta();
+    await pagina.evaluate(() => [...document.querySelectorAll('#lista button')].find(b => b.textContent === 'cargado.txt').click());
+    await teclea('100');
     assert.strictEqual((await esperaFin()).estado, 0);
     const salida = await descarga('#bajarTranscripcion', 'transcripcion.txt');
     const terminal = enLaTerminal('0\ncargado.txt\n100\n', { 'cargado.txt': datos });
     assert.ok(salida.equals(terminal.salida), 'not the terminal program\'s transcript');
-    await pagina.screenshot({ path: path.join(trabajo, 'sesion.png') }); // the test's artifact
+    assert.ok((await descarga('#bajarRespuestas', 'respuestas-cargado.txt')).equals(Buffer.from('0\ncargado.txt\n100\n')));
 });
 
-prueba('a refused answer rings the bell; an overflow ends with status 1, in words; a new session', async () => {
+prueba('a refused answer rings the bell and the page says what it expects; an overflow ends with status 1, in words', async () => {
     await pagina.click('#nueva');
     const campanas = () => pagina.evaluate(() => Number(document.body.dataset.campanas || 0));
+    const ayuda = () => textoDe('#ayuda');
     const antes = await campanas();
     await teclea('x');
     await pagina.waitForFunction(n => Number(document.body.dataset.campanas || 0) > n, { polling: 'mutation' }, antes);
-    for (const linea of ['1', '1', '2', '65536', '1', '1', '1', '65536'])
+    await esperaPregunta();
+    assert.match(await ayuda(), /Escriba 1 o 0/);
+    await teclea('1');
+    await esperaPregunta();
+    assert.strictEqual(await ayuda(), '', 'a help where nothing was refused');
+    await teclea('25');
+    await esperaPregunta();
+    assert.match(await ayuda(), /Un entero de 1 a 20/);
+    for (const linea of ['2', '2', '65536', '1/0'])
+        await teclea(linea);
+    await esperaPregunta();
+    assert.match(await ayuda(), /Un entero o una fracción/);
+    for (const linea of ['1', '1', '65536', '9'])
+        await teclea(linea);
+    await esperaPregunta();
+    assert.match(await ayuda(), /Un código del menú/);
+    await teclea('1');
+    await esperaPregunta();
+    assert.strictEqual(await ayuda(), '', 'the row prompt says its own message');
+    for (const linea of ['1', '65536'])
         await teclea(linea);
     const fin = await esperaFin();
     assert.strictEqual(fin.estado, 1);
     assert.match(fin.palabras, /estado 1/);
     assert.match(await transcripcion(), /Entero MUY GRANDE: 65536 \* 65536\n/);
+    assert.ok((await descarga('#bajarRespuestas', 'respuestas.txt')).equals(
+        Buffer.from('x\n1\n25\n2\n2\n65536\n1/0\n1\n1\n65536\n9\n1\n1\n65536\n')), 'a keyboard session\'s answers');
     await pagina.click('#nueva');
     await esperaPregunta();
     assert.match(await transcripcion(), / 1\/0  1 \?  $/);
-    assert.strictEqual(await pagina.evaluate(() => document.getElementById('estado').textContent), '');
+    assert.strictEqual(await textoDe('#estado'), '');
 });
 
-prueba('an answers file replayed through "Reproducir respuestas"', async () => {
+prueba('an answers file replayed through "Reproducir respuestas", and one with a byte-order mark', async () => {
     const respuestas = '1\n2\n2\n1\n2\n3\n4\n3\n1\n2\n-1\n200\n';
-    const archivo = path.join(trabajo, 'respuestas.txt');
-    fs.writeFileSync(archivo, respuestas);
-    const selector = await pagina.$('#selectorRespuestas');
-    await selector.uploadFile(archivo);
-    const fin = await esperaFin();
     const terminal = enLaTerminal(respuestas);
+    let fin = await reproduce(respuestas);
     assert.strictEqual(fin.estado, terminal.estado);
-    const salida = await descarga('#bajarTranscripcion', 'transcripcion.txt');
-    assert.ok(salida.equals(terminal.salida), 'the replay differs from the terminal program');
+    assert.ok((await descarga('#bajarTranscripcion', 'transcripcion.txt')).equals(terminal.salida), 'the replay differs');
+    fin = await reproduce(Buffer.concat([Buffer.from([0xEF, 0xBB, 0xBF]), Buffer.from(respuestas)]), 'con-bom.txt');
+    assert.strictEqual(fin.estado, terminal.estado);
+    assert.match(fin.palabras, /marca de orden de bytes/);
+    assert.ok((await descarga('#bajarTranscripcion', 'transcripcion.txt')).equals(terminal.salida),
+              'the replay with a byte-order mark differs');
+});
+
+prueba('every whole-run case replayed in the page gives the terminal\'s bytes and status', async () => {
+    const casos = path.join(fuente, 'tests', 'casos');
+    const distintos = [];
+    for (const caso of fs.readdirSync(casos).sort()) {
+        const dir = path.join(casos, caso);
+        for (const archivo of fs.readdirSync(dir))
+            if (!['tecleado', 'esperado', 'estado'].includes(archivo))
+                await carga(path.join(dir, archivo));
+        const fin = await reproduce(fs.readFileSync(path.join(dir, 'tecleado')), 'tecleado-' + caso);
+        const salida = await descarga('#bajarTranscripcion', 'transcripcion.txt');
+        if (!salida.equals(fs.readFileSync(path.join(dir, 'esperado'))) ||
+            fin.estado !== Number(fs.readFileSync(path.join(dir, 'estado'), 'utf8')))
+            distintos.push(caso);
+    }
+    assert.deepStrictEqual(distintos, [], 'these cases differ in the page');
+});
+
+// The same operations, typed at the prompts and written on the Operación line.
+const TECLEADAS = ['2', '2', '-3', '1', '3', '1', '3', '1', '1', '1/2', '-1', '1', '2', '-1', '2', '3', '1/2', '1',
+                   '2', '1', '-2/4', '3'];
+const ESCRITAS = ['F2-3F1', 'f1 ↔ F3', '1/2F1', 'deshacer', '-F2', 'F₃ → F₃ + ½·F₁', 'F1 -> F1 - (2/4)F3'];
+
+prueba('the Operación line gives the answers and the transcript of typing them; what it cannot read is refused in words', async () => {
+    const inicio = ['0', 'invertible-3x3.txt'];
+    await pagina.click('#nueva');
+    for (const linea of [...inicio, ...TECLEADAS, '0'])
+        await teclea(linea);
+    await esperaFin();
+    const tecleada = { texto: await transcripcion(), salida: await descarga('#bajarTranscripcion', 'transcripcion.txt'),
+                       respuestas: await descarga('#bajarRespuestas', 'respuestas-invertible-3x3.txt') };
+
+    await pagina.click('#nueva');
+    await esperaPregunta();
+    await escribeOperacion('F2-3F1');
+    assert.match(await textoDe('#operacionAviso'), /cuando el programa muestra su menú/);
+    for (const linea of inicio)
+        await teclea(linea);
+    await esperaMenu();
+    for (const [mal, motivo] of [['F2-0F1', /no puede ser cero/], ['F4+F1', /no hay F4/], ['F2 -> 2F2 + F1', /coeficiente 1/],
+                                 ['F1<->F1', /diferentes/], ['0.5F1', /Sin decimales/], ['hola', /No se entiende/]]) {
+        const antes = await transcripcion();
+        await escribeOperacion(mal);
+        assert.match(await textoDe('#operacionAviso'), motivo, mal);
+        assert.strictEqual(await transcripcion(), antes, 'something was sent for ' + mal);
+        assert.strictEqual(await pagina.$eval('#operacion', e => e.value), mal, 'the refused line is gone');
+    }
+    for (const linea of ESCRITAS) {
+        await opera(linea);
+        assert.strictEqual(await textoDe('#operacionAviso'), '', linea);
+    }
+    await teclea('0');
+    await esperaFin();
+    assert.strictEqual(await transcripcion(), tecleada.texto, 'the screen differs from typing at the prompts');
+    assert.ok((await descarga('#bajarTranscripcion', 'transcripcion.txt')).equals(tecleada.salida), 'the transcripts differ');
+    assert.ok((await descarga('#bajarRespuestas', 'respuestas-invertible-3x3.txt')).equals(tecleada.respuestas),
+              'the answers differ');
+});
+
+prueba('a reload mid-session, then "Continuar la sesión anterior": the same transcript, and the session goes on', async () => {
+    const datos = '3 3\n1 2 3\n0 1 4\n5 6 0\n';
+    const archivo = path.join(trabajo, 'recargada.txt');
+    fs.writeFileSync(archivo, datos);
+    await carga(archivo);
+    await pagina.click('#nueva');
+    for (const linea of ['0', 'recargada.txt', '2', '3', '-5', '1'])
+        await teclea(linea);
+    await opera('F1<->F2');
+    const antes = await transcripcion();
+    const avisos = dialogos.length;
+    await pagina.reload();
+    assert.ok(dialogos.slice(avisos).includes('beforeunload'), 'no warning before leaving steps not downloaded');
+    await pagina.waitForSelector('#anterior:not([hidden])');
+    assert.match(await textoDe('#anteriorTexto'), /9 respuestas y (el archivo|los archivos) .*recargada\.txt/);
+    await sinViolaciones(pagina, 'with the earlier session offered');
+    await pagina.screenshot({ path: path.join(trabajo, 'anterior.png') });
+    await pagina.click('#continuar');
+    await esperaMenu();
+    assert.strictEqual(await transcripcion(), antes, 'the session continued is not the one left');
+    await teclea('200');
+    assert.strictEqual((await esperaFin()).estado, 0);
+    const terminal = enLaTerminal('0\nrecargada.txt\n2\n3\n-5\n1\n3\n1\n2\n200\n', { 'recargada.txt': datos });
+    assert.ok((await descarga('#bajarTranscripcion', 'transcripcion.txt')).equals(terminal.salida),
+              'the continued session differs from the terminal program');
+    // Downloaded: nothing to warn of; "Borrar" forgets it all.
+    await descarga('#bajarRespuestas', 'respuestas-recargada.txt');
+    const antesDeRecargar = dialogos.length;
+    await pagina.reload();
+    assert.strictEqual(dialogos.length, antesDeRecargar, 'a warning although everything was downloaded');
+    await pagina.waitForSelector('#anterior:not([hidden])');
+    await pagina.click('#borrar');
+    await esperaBanner(pagina);
+    assert.ok(!(await pagina.$$eval('#lista button', b => b.map(e => e.textContent))).includes('recargada.txt'));
+    await pagina.reload();
+    await esperaBanner(pagina);
+    assert.ok(await pagina.$eval('#anterior', e => e.hidden), 'a session offered after "Borrar"');
+});
+
+prueba('the slowest answer of the example exercise', async () => {
+    await pagina.click('#nueva');
+    await esperaPregunta();
+    let lenta = 0;
+    for (const linea of respuestasEjercicio.split('\n').slice(0, -1))
+        lenta = Math.max(lenta, await respondeMidiendo(linea));
+    assert.strictEqual((await esperaFin()).estado, 0);
+    console.log('figure: the slowest answer of the example exercise, Enter to the next prompt on screen: ' +
+                lenta.toFixed(1) + ' ms');
 });
 
 prueba('time from Enter to the inverse of a 20 x 20 matrix on screen', async () => {
@@ -157,18 +400,152 @@ prueba('time from Enter to the inverse of a 20 x 20 matrix on screen', async () 
     for (const linea of ['0', 'veinte.txt'])
         await teclea(linea);
     await esperaPregunta();
-    const ms = await pagina.evaluate(() => new Promise(listo => {
-        const respuesta = document.getElementById('respuesta');
-        const inicio = performance.now();
-        new MutationObserver(() => {
-            if (document.body.dataset.terminada !== undefined)
-                listo(performance.now() - inicio);
-        }).observe(document.body, { attributes: true });
-        respuesta.value = '200';
-        respuesta.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
-    }));
+    const ms = await respondeMidiendo('200');
     assert.match(await transcripcion(), / Inversa\.\n/);
     console.log('figure: Enter to the inverse of 20 x 20 on screen: ' + ms.toFixed(1) + ' ms');
+});
+
+prueba('a 1000 x 1000 data file: Enter to the menu, against the terminal and the transcript shown in one piece', async () => {
+    const filas = [];
+    for (let i = 0; i < 1000; ++i)
+        filas.push(Array.from({ length: 1000 }, (_, j) => ((i * 7 + j * 13) % 19) - 9).join(' '));
+    const datos = '1000 1000\n' + filas.join('\n') + '\n';
+    const archivo = path.join(trabajo, 'mil.txt');
+    fs.writeFileSync(archivo, datos);
+    await carga(archivo);
+    await pagina.click('#nueva');
+    await teclea('0');
+    await esperaPregunta();
+    const enPagina = await respondeMidiendo('mil.txt');
+    assert.strictEqual(await pagina.evaluate(() => document.body.dataset.pregunta), 'menu');
+    const terminal = enLaTerminal('0\nmil.txt\n0\n', { 'mil.txt': datos });
+    const deUnaVez = await pagina.evaluate(() => new Promise(listo => {
+        const texto = document.getElementById('texto');
+        const todo = texto.textContent;
+        texto.textContent = '';
+        requestAnimationFrame(() => setTimeout(() => {
+            const inicio = performance.now();
+            texto.textContent = todo;
+            document.getElementById('respuesta').scrollIntoView({ block: 'nearest', inline: 'nearest' });
+            requestAnimationFrame(() => setTimeout(() => listo(performance.now() - inicio), 0));
+        }, 0));
+    }));
+    await teclea('0');
+    assert.strictEqual((await esperaFin()).estado, 0);
+    assert.ok((await descarga('#bajarTranscripcion', 'transcripcion.txt')).equals(terminal.salida),
+              'the 1000 x 1000 transcript differs from the terminal program');
+    console.log('figure: 1000 x 1000 data file, Enter to the menu on screen: ' + enPagina.toFixed(0) + ' ms; ' +
+                'the terminal program\'s whole run ' + terminal.ms.toFixed(0) + ' ms; the transcript shown in one piece ' +
+                deUnaVez.toFixed(0) + ' ms; ratio ' + (enPagina / (terminal.ms + deUnaVez)).toFixed(2) + ' (target: at most 2)');
+});
+
+// The phone, and a wide screen, in a session halfway: the answer line on
+// screen, room above it, and nothing wider than the screen.
+prueba('phone (390 x 844, 390 x 450 with the keyboard open) and desktop layouts, with screenshots; axe finds nothing', async () => {
+    for (const [ancho, alto, nombre] of [[390, 844, 'movil'], [390, 450, 'movil-teclado'], [1280, 800, 'escritorio']]) {
+        const contexto = await navegador.createBrowserContext(); // storage of its own: no session kept from another
+        try {
+            const p = await nuevaPagina({ ancho, alto, contexto });
+            await p.goto(urlPagina);
+            await esperaBanner(p);
+            await sinViolaciones(p, 'at the start (' + nombre + ')');
+            for (const linea of ['0', 'invertible-3x3.txt'])
+                await teclea(linea, p);
+            await opera('F2-1/2F1', p);
+            await teclea('7', p); // a refused code: the page says what it expects
+            await escribeOperacion('F9+F1', p); // refused beside the field
+            await p.focus('#respuesta');
+            const medidas = await p.evaluate(() => {
+                const caja = id => {
+                    const { top, bottom, left, right } = document.getElementById(id).getBoundingClientRect();
+                    return { top, bottom, left, right };
+                };
+                return { respuesta: caja('respuesta'), operacion: caja('operacion'), terminal: caja('terminal'),
+                         ancho: document.documentElement.scrollWidth, alto: innerHeight, anchoVentana: innerWidth };
+            });
+            const enPantalla = c => c.top >= 0 && c.bottom <= medidas.alto && c.left >= 0 && c.right <= medidas.anchoVentana;
+            assert.ok(enPantalla(medidas.respuesta), nombre + ': the answer line is off screen ' + JSON.stringify(medidas));
+            assert.ok(enPantalla(medidas.operacion), nombre + ': the Operación line is off screen');
+            assert.ok(medidas.ancho <= medidas.anchoVentana, nombre + ': the page is wider than the screen');
+            assert.ok(medidas.respuesta.top - Math.max(0, medidas.terminal.top) >= 0.4 * medidas.alto,
+                      nombre + ': no room above the answer line');
+            await sinViolaciones(p, 'in the middle of a session (' + nombre + ')');
+            await p.screenshot({ path: path.join(trabajo, nombre + '.png') });
+            // Writing on the Operación line: the matrix, at the left, in view.
+            await p.focus('#operacion');
+            assert.strictEqual(await p.$eval('#transcripcion', e => e.scrollLeft), 0, nombre + ': the matrix is scrolled away');
+            assert.ok(enPantalla(await p.$eval('#operacion', e => e.getBoundingClientRect().toJSON())),
+                      nombre + ': the Operación line is off screen while written on');
+            await p.screenshot({ path: path.join(trabajo, nombre + '-operacion.png') });
+        } finally {
+            await contexto.close();
+        }
+    }
+});
+
+prueba('from a static host: a whole session, and no request beyond the page\'s folder', async () => {
+    const pedidas = [];
+    const tipos = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
+    const servidor = http.createServer((peticion, respuesta) => {
+        const ruta = decodeURIComponent(new URL(peticion.url, 'http://localhost').pathname);
+        pedidas.push(ruta);
+        const nombre = ruta === '/' ? 'index.html' : ruta.slice(1);
+        if (nombre.includes('/') || !fs.existsSync(path.join(carpetaPagina, nombre))) {
+            respuesta.writeHead(404).end();
+            return;
+        }
+        respuesta.writeHead(200, { 'Content-Type': tipos[path.extname(nombre)] || 'application/octet-stream' });
+        respuesta.end(fs.readFileSync(path.join(carpetaPagina, nombre)));
+    });
+    await new Promise(listo => servidor.listen(0, '127.0.0.1', listo));
+    const contexto = await navegador.createBrowserContext();
+    try {
+        const p = await nuevaPagina({ contexto });
+        const propia = 'http://127.0.0.1:' + servidor.address().port + '/';
+        const ajenas = [];
+        p.on('request', r => { if (!r.url().startsWith(propia) && !/^(data|blob):/.test(r.url())) ajenas.push(r.url()); });
+        await p.goto(propia);
+        await esperaBanner(p);
+        for (const linea of ['1', '2', '2', '1', '2', '3', '4'])
+            await teclea(linea, p);
+        await opera('F2-3F1', p);
+        await teclea('200', p);
+        assert.strictEqual((await esperaFin(p)).estado, 0);
+        assert.match(await transcripcion(p), / Inversa\.\n/);
+        const fuera = pedidas.filter(r => !fs.existsSync(path.join(carpetaPagina, r === '/' ? 'index.html' : r.slice(1))));
+        assert.deepStrictEqual([...ajenas, ...fuera], [], 'requests beyond the page\'s folder');
+    } finally {
+        await contexto.close();
+        servidor.close();
+    }
+});
+
+// A copy of the page, changed, in a folder of its own.
+function copiaDeLaPagina(nombre, cambia) {
+    const copia = fs.mkdtempSync(path.join(trabajo, nombre + '-'));
+    for (const archivo of fs.readdirSync(carpetaPagina)) {
+        const bytes = cambia(archivo, fs.readFileSync(path.join(carpetaPagina, archivo)));
+        if (bytes !== null)
+            fs.writeFileSync(path.join(copia, archivo), bytes);
+    }
+    return 'file://' + path.join(copia, 'index.html');
+}
+
+prueba('the program that cannot start is said in words: its script missing, its WebAssembly refused', async () => {
+    const sinPrograma = copiaDeLaPagina('sin-programa', (archivo, bytes) => (archivo === 'opfilas.js' ? null : bytes));
+    const sinWasm = copiaDeLaPagina('sin-wasm', (archivo, bytes) =>
+        (archivo === 'index.html' ? Buffer.from(bytes.toString('utf8').replace(" 'wasm-unsafe-eval'", '')) : bytes));
+    for (const [url, palabras] of [[sinPrograma, /No se pudo cargar el programa/], [sinWasm, /El programa no pudo arrancar/]]) {
+        const contexto = await navegador.createBrowserContext();
+        try {
+            const p = await nuevaPagina({ contexto, errores: [] }); // the browser's own error is expected here
+            await p.goto(url);
+            await p.waitForFunction(() => document.getElementById('estado').textContent !== '', { polling: 'mutation' });
+            assert.match(await textoDe('#estado', p), palabras);
+        } finally {
+            await contexto.close();
+        }
+    }
 });
 
 (async () => {
@@ -183,7 +560,8 @@ prueba('time from Enter to the inverse of a 20 x 20 matrix on screen', async () 
     const tamano = fs.readdirSync(carpetaPagina).reduce((t, f) => t + fs.statSync(path.join(carpetaPagina, f)).size, 0);
     console.log('figure: the page\'s size: ' + (tamano / 1024).toFixed(1) + ' KB');
     let fallos = 0;
-    for (const { nombre, f } of pruebas) {
+    const elegidas = new RegExp(process.env.OPFILAS_PRUEBAS || ''); // a few of them, while working on the page
+    for (const { nombre, f } of pruebas.filter(({ nombre }) => elegidas.test(nombre))) {
         try {
             await f();
             console.log('ok: ' + nombre);
@@ -193,13 +571,19 @@ prueba('time from Enter to the inverse of a 20 x 20 matrix on screen', async () 
             await pagina.screenshot({ path: path.join(trabajo, 'fallo.png') }).catch(() => {});
         }
     }
-    const propias = 'file://' + carpetaPagina + '/';
-    const ajenas = peticiones.filter(u => !u.startsWith(propias) && !u.startsWith('blob:') && !u.startsWith('data:'));
+    const propias = ['file://' + carpetaPagina + '/', 'file://' + trabajo + '/', 'http://127.0.0.1:'];
+    const ajenas = peticiones.filter(u => !propias.some(p => u.startsWith(p)) && !/^(blob|data):/.test(u));
     if (ajenas.length > 0) {
         ++fallos;
         console.log('FAILED: requests beyond the page\'s folder:\n' + ajenas.join('\n'));
     } else {
         console.log('ok: no request left the page\'s folder (' + peticiones.length + ' requests)');
+    }
+    if (erroresConsola.length > 0) {
+        ++fallos;
+        console.log('FAILED: errors in the console:\n' + erroresConsola.join('\n'));
+    } else {
+        console.log('ok: no error in the console');
     }
     if (tamano > 300 * 1024) {
         ++fallos;

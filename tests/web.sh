@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The page in the browser and the same program under Node, built here with
-# emscripten. Skipped (77) where emscripten, Node, Chromium or the test's npm
-# packages (npm ci in tests/) are missing.
+# emscripten; and the page's pure modules under Node. Skipped (77) where
+# emscripten, Node, Chromium or the test's npm packages (npm ci in tests/)
+# are missing.
 # Usage: web.sh compila SOURCE_DIR WORK_DIR      builds both
 #        web.sh node SOURCE_DIR WORK_DIR         every whole-run case under Node
 #        web.sh navegador SOURCE_DIR WORK_DIR PROGRAM   the page in Chromium
+#        web.sh unidad SOURCE_DIR WORK_DIR TEST.js      one module's tests
 set -u
 modo=$1
 fuente=$(cd "$2" && pwd)
@@ -12,7 +14,9 @@ mkdir -p "$3"
 trabajo=$(cd "$3" && pwd)
 compilacion=$trabajo/compilacion
 falta() { echo "$1 is not installed: test skipped"; exit 77; }
-for orden in emcmake node; do command -v $orden >/dev/null 2>&1 || falta $orden; done
+command -v node >/dev/null 2>&1 || falta node
+# Only the pure modules' tests run without what builds the page.
+[ "$modo" = unidad ] || command -v emcmake >/dev/null 2>&1 || falta emcmake
 # Debian's emscripten finds its JavaScript modules there.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
@@ -39,8 +43,14 @@ node)
     ;;
 navegador)
     command -v chromium >/dev/null 2>&1 || [ -n "${CHROMIUM:-}" ] || falta chromium
-    [ -d "$fuente/tests/node_modules/puppeteer-core" ] || falta "puppeteer-core (npm ci in tests/)"
+    for paquete in puppeteer-core axe-core; do
+        [ -d "$fuente/tests/node_modules/$paquete" ] || falta "$paquete (npm ci in tests/)"
+    done
+    rm -rf "$trabajo/navegador" # screenshots and downloads of this run only
     NODE_PATH=$fuente/tests/node_modules:$NODE_PATH node "$fuente/tests/navegador.js" \
-        "$compilacion/web/pagina" "$4" "$fuente/examples" "$trabajo/navegador"
+        "$compilacion/web/pagina" "$4" "$fuente" "$trabajo/navegador"
+    ;;
+unidad)
+    node "$fuente/tests/$4" "$fuente/web"
     ;;
 esac

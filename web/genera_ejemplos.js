@@ -6,4 +6,5 @@ const path = require('path');
 const ejemplos = {};
 for (const archivo of process.argv.slice(3))
     ejemplos[path.basename(archivo)] = fs.readFileSync(archivo, 'latin1');
-fs.writeFileSync(process.argv[2], '// Made from examples/ by ejemplos.js.\nconst EJEMPLOS = ' + JSON.stringify(ejemplos, null, 1) + ';\n');
+fs.writeFileSync(process.argv[2], '// Made from examples/ by genera_ejemplos.js.\n(self.opfilas = self.opfilas || {}).ejemplos = ' +
+                 JSON.stringify(ejemplos, null, 1) + ';\n');

@@ -1,245 +1,365 @@
-'use strict';
-// The page around the program: a transcript that grows as the program
-// writes, the answer typed on the prompt's line, the data files of the
-// working folder, the downloads and the replay of an answers file. The
-// program itself runs unchanged; it reaches the page only through its line
-// read (Module.leeLinea), its output bytes (Module.stdout) and its end
-// (Module.onExit).
+// The page around the program: the transcript as the program writes it,
+// the answer typed on the prompt's line or one whole operation on the
+// "Operación" line, the data files of the working folder, the downloads,
+// the replay of an answers file, and the session kept in the browser so
+// that a reload loses nothing. Each run is an opfilas.Sesion (sesion.js).
+(function (raiz) {
+    'use strict';
 
-const terminal = document.getElementById('terminal');
-const transcripcion = document.getElementById('transcripcion');
-const texto = document.getElementById('texto');
-const respuesta = document.getElementById('respuesta');
-const estado = document.getElementById('estado');
-const lista = document.getElementById('lista');
+    // Each visit builds its screen anew: a reload keeps no scrolling of the last.
+    history.scrollRestoration = 'manual';
+    const $ = id => document.getElementById(id);
+    const sinArrancar = $('sinArrancar');
+    const estado = $('estado');
 
-const NUEVA_LINEA = 10, CAMPANA = 7;
-
-// The working folder, name -> bytes, the same for every session.
-const archivos = new Map();
-for (const [nombre, contenido] of Object.entries(EJEMPLOS))
-    archivos.set(nombre, Uint8Array.from(contenido, c => c.charCodeAt(0)));
-
-// A growing byte buffer.
-function crecientes() {
-    return { bytes: new Uint8Array(1024), largo: 0 };
-}
-function anade(buffer, nuevos) {
-    if (buffer.largo + nuevos.length > buffer.bytes.length) {
-        const mayor = new Uint8Array(Math.max(2 * buffer.bytes.length, buffer.largo + nuevos.length));
-        mayor.set(buffer.bytes.subarray(0, buffer.largo));
-        buffer.bytes = mayor;
-    }
-    buffer.bytes.set(nuevos, buffer.largo);
-    buffer.largo += nuevos.length;
-}
-function contenido(buffer) {
-    return buffer.bytes.slice(0, buffer.largo);
-}
-
-let sesion = null;
-
-// How many pending bytes one read takes, as fgets would: up to and
-// including the first newline, at most maximo; 0 while a line is still
-// being typed.
-function cuantosToma(pendiente, maximo, fin) {
-    const tope = Math.min(pendiente.length, maximo);
-    for (let k = 0; k < tope; ++k)
-        if (pendiente[k] === NUEVA_LINEA)
-            return k + 1;
-    if (pendiente.length >= maximo || fin)
-        return tope;
-    return 0;
-}
-
-function muestra(s) {
-    if (s.porMostrar === '')
-        return;
-    texto.append(document.createTextNode(s.porMostrar));
-    s.porMostrar = '';
-    respuesta.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-}
-
-function campana() {
-    document.body.dataset.campanas = String(Number(document.body.dataset.campanas || 0) + 1);
-    terminal.classList.add('campana');
-    setTimeout(() => terminal.classList.remove('campana'), 150);
-}
-
-function escribeByte(s, byte) {
-    if (s !== sesion)
-        return;
-    anade(s.salida, [byte]);
-    if (byte === CAMPANA) {
-        muestra(s);
-        campana();
+    const modulos = raiz.opfilas || {};
+    if (typeof raiz.crearOpfilas !== 'function' || !modulos.Sesion || !modulos.operacion || !modulos.almacen) {
+        estado.textContent = 'No se pudo cargar el programa: falta algún archivo de la página (opfilas.js u otro) ' +
+            'o el navegador no lo deja ejecutar. Vuelva a abrir index.html desde la carpeta completa.';
+        estado.classList.add('fallo');
+        sinArrancar.remove();
         return;
     }
-    s.porMostrar += s.decodificador.decode(new Uint8Array([byte]), { stream: true });
-}
+    sinArrancar.remove();
 
-async function leeLinea(s, heap, destino, limite) {
-    muestra(s);
-    for (;;) {
-        const k = cuantosToma(s.pendiente, limite - 1, s.fin);
-        if (k > 0 || s.fin) {
-            const tomados = s.pendiente.subarray(0, k);
-            heap.set(tomados, destino);
-            anade(s.leidas, tomados);
-            s.pendiente = s.pendiente.subarray(k);
-            return k;
-        }
-        document.body.dataset.esperando = '1';
-        respuesta.disabled = false;
-        await new Promise(despierta => { s.despierta = despierta; });
-        document.body.dataset.esperando = '0';
-    }
-}
+    const { Sesion, operacion, almacen } = modulos;
+    const terminal = $('terminal'), transcripcion = $('transcripcion'), texto = $('texto');
+    const respuesta = $('respuesta'), ayuda = $('ayuda'), lista = $('lista'), tarea = $('tarea');
+    const campoOperacion = $('operacion'), avisoOperacion = $('operacionAviso');
 
-function describeFin(codigo) {
-    if (codigo === 0)
-        return 'La sesión terminó normalmente (estado 0).';
-    if (codigo === 1)
-        return 'La sesión terminó antes de tiempo (estado 1): las últimas líneas dicen por qué.';
-    if (codigo === 2)
-        return 'La salida no se pudo escribir entera (estado 2).';
-    return 'La sesión terminó con estado ' + codigo + '.';
-}
-
-function termina(s, codigo) {
-    if (s !== sesion || s.terminada)
-        return;
-    s.terminada = true;
-    muestra(s);
-    respuesta.disabled = true;
-    document.body.dataset.esperando = '0';
-    document.body.dataset.terminada = String(codigo);
-    estado.textContent = describeFin(codigo);
-    estado.classList.toggle('fallo', codigo !== 0);
-    transcripcion.scrollTop = transcripcion.scrollHeight;
-}
-
-// A session from the start, with the folder's files; answers, when given,
-// are the whole of its standard input (a replay).
-function nuevaSesion(respuestas) {
-    const s = {
-        salida: crecientes(), leidas: crecientes(), pendiente: respuestas || new Uint8Array(0),
-        fin: respuestas !== undefined, despierta: null, porMostrar: '', decodificador: new TextDecoder(),
-        terminada: false, modulo: null,
+    const actual = {
+        archivos: new Map(),   // the working folder, the same for every session
+        cargados: new Map(),   // those of them loaded from the computer, kept in the browser
+        sinGuardar: [],        // loaded files the browser had no room for
+        sesion: null,
+        guarda: false,         // a session typed here, kept in the browser (not a replay)
+        lineas: [],            // the lines typed in it
+        descargadas: 0,        // how many of them are in a download
+        nota: '',              // said again at the session's end
+        avisoAlmacen: '',
     };
-    sesion = s;
-    texto.textContent = '';
-    estado.textContent = respuestas !== undefined ? 'Reproduciendo las respuestas…' : '';
-    estado.classList.remove('fallo');
-    respuesta.value = '';
-    respuesta.disabled = true;
-    delete document.body.dataset.terminada;
-    document.body.dataset.esperando = '0';
-    crearOpfilas({
-        stdin: () => null,
-        stdout: byte => escribeByte(s, byte & 255),
-        stderr: () => {},
-        print: () => {},
-        printErr: () => {},
-        leeLinea: (heap, destino, limite) => leeLinea(s, heap, destino, limite),
-        onExit: codigo => termina(s, codigo),
-        preRun: [modulo => {
-            s.modulo = modulo;
-            for (const [nombre, bytes] of archivos)
-                modulo.FS.writeFile(nombre, bytes);
-        }],
+    for (const [nombre, contenido] of Object.entries(modulos.ejemplos || {}))
+        actual.archivos.set(nombre, Uint8Array.from(contenido, c => c.charCodeAt(0)));
+
+    // The prompt in view inside the transcript, both ways; and on a phone,
+    // while the work has the focus, the work one whole screen. Whoever writes
+    // on the Operación line needs no prompt, but the matrix, at the left.
+    function muestraPregunta() {
+        const derecha = respuesta.getBoundingClientRect().right - transcripcion.getBoundingClientRect().left +
+                        transcripcion.scrollLeft + 16;
+        const operando = document.activeElement === campoOperacion;
+        transcripcion.scrollLeft = operando ? 0 : Math.max(0, derecha - transcripcion.clientWidth);
+        transcripcion.scrollTop = transcripcion.scrollHeight;
+        muestraTarea();
+    }
+
+    function muestraTarea() {
+        if (!tarea.contains(document.activeElement))
+            return;
+        if (getComputedStyle(tarea).display === 'contents') {
+            document.activeElement.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+            return;
+        }
+        const caja = tarea.getBoundingClientRect();
+        if (caja.top < 0 || caja.bottom > innerHeight + 1)
+            window.scrollBy(0, caja.top);
+    }
+
+    function describeFin(codigo) {
+        if (codigo === 0)
+            return 'La sesión terminó normalmente (estado 0).';
+        if (codigo === 1)
+            return 'La sesión terminó antes de tiempo (estado 1): las últimas líneas dicen por qué.';
+        if (codigo === 2)
+            return 'La salida no se pudo escribir entera (estado 2).';
+        return 'La sesión terminó con estado ' + codigo + '.';
+    }
+
+    function dice(palabras, fallo = false) {
+        estado.textContent = palabras;
+        estado.classList.toggle('fallo', fallo);
+    }
+
+    function guardaRespuestas() {
+        if (!actual.guarda)
+            return;
+        if (!almacen.guardaRespuestas(actual.lineas, actual.descargadas, actual.sinGuardar) && !actual.avisoAlmacen) {
+            actual.avisoAlmacen = 'Este navegador no guarda la sesión: descargue las respuestas antes de cerrar la página.';
+            dice(actual.avisoAlmacen);
+        }
+    }
+
+    // What the running session tells the page.
+    const oyente = {
+        muestra(nuevo) {
+            texto.append(document.createTextNode(nuevo));
+            muestraPregunta();
+        },
+        campana() {
+            document.body.dataset.campanas = String(Number(document.body.dataset.campanas || 0) + 1);
+            terminal.classList.add('campana');
+            setTimeout(() => terminal.classList.remove('campana'), 150);
+        },
+        espera(pregunta) {
+            document.body.dataset.preguntas = String(Number(document.body.dataset.preguntas || 0) + 1);
+            document.body.dataset.esperando = '1';
+            document.body.dataset.pregunta = pregunta.tipo || '';
+            ayuda.textContent = pregunta.ayuda;
+            respuesta.disabled = false;
+            activaArchivos();
+        },
+        sigue() {
+            document.body.dataset.esperando = '0';
+            ayuda.textContent = '';
+            activaArchivos();
+        },
+        descarta(motivo) {
+            avisoOperacion.textContent = motivo;
+        },
+        termina(codigo) {
+            respuesta.disabled = true;
+            document.body.dataset.esperando = '0';
+            document.body.dataset.terminada = String(codigo);
+            ayuda.textContent = '';
+            dice(describeFin(codigo) + (actual.nota ? ' ' + actual.nota : ''), codigo !== 0);
+            transcripcion.scrollTop = transcripcion.scrollHeight;
+            activaArchivos();
+            $('nueva').focus();
+        },
+        falla(motivo, arrancado) {
+            respuesta.disabled = true;
+            const detalle = motivo && motivo.message ? motivo.message : String(motivo);
+            dice((arrancado ? 'El programa se detuvo por un fallo del navegador (' : 'El programa no pudo arrancar en este navegador (') +
+                 detalle + '). Pruebe con otro navegador actual o vuelva a abrir la página.', true);
+        },
+    };
+
+    // A session from the start, with the folder's files. entrada: the whole
+    // of its standard input (a replay); lineas: lines typed before, typed again.
+    function nuevaSesion({ entrada, lineas = [], nota = '' } = {}) {
+        texto.textContent = '';
+        ayuda.textContent = '';
+        avisoOperacion.textContent = '';
+        respuesta.value = '';
+        respuesta.disabled = true;
+        delete document.body.dataset.terminada;
+        document.body.dataset.esperando = '0';
+        actual.nota = nota;
+        dice(entrada !== undefined ? 'Reproduciendo las respuestas…' + (nota ? ' ' + nota : '') : '');
+        actual.guarda = entrada === undefined;
+        actual.lineas = [];
+        actual.descargadas = 0;
+        actual.sesion = new Sesion(actual.archivos, oyente, entrada);
+        envia(lineas.map(linea => ({ texto: linea })));
+        guardaRespuestas();
+    }
+
+    // Lines for the running session, as if typed one by one, and kept.
+    function envia(lineas) {
+        const s = actual.sesion;
+        if (!s || s.terminada || s.fin || lineas.length === 0)
+            return;
+        actual.lineas.push(...lineas.map(l => l.texto));
+        guardaRespuestas();
+        s.escribe(lineas);
+    }
+
+    const esperaA = tipo => actual.sesion && !actual.sesion.terminada && actual.sesion.esperando && actual.sesion.tipo === tipo;
+
+    function aplicaOperacion() {
+        const escrita = campoOperacion.value;
+        if (!esperaA('menu')) {
+            avisoOperacion.textContent = 'La operación se escribe cuando el programa muestra su menú.';
+            return;
+        }
+        const dimensiones = actual.sesion.dimensiones;
+        const leida = operacion.leeOperacion(escrita, dimensiones ? dimensiones.m : null);
+        if (leida.error) {
+            avisoOperacion.textContent = leida.error;
+            return;
+        }
+        avisoOperacion.textContent = '';
+        campoOperacion.value = '';
+        envia(leida.respuestas);
+    }
+
+    function descarga(nombre, bytes) {
+        const enlace = document.createElement('a');
+        enlace.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
+        enlace.download = nombre;
+        document.body.append(enlace);
+        enlace.click();
+        enlace.remove();
+        setTimeout(() => URL.revokeObjectURL(enlace.href), 10000);
+        actual.descargadas = actual.lineas.length;
+        guardaRespuestas();
+    }
+
+    // respuestas-matriz.txt for a session that loaded matriz.txt.
+    function nombreDeRespuestas() {
+        const datos = actual.sesion && actual.sesion.archivoDeDatos;
+        if (!datos || !actual.archivos.has(datos))
+            return 'respuestas.txt';
+        const base = datos.replace(/\.[^.]*$/, '').replace(/[\\/:*?"<>|\x00-\x1f]/g, '_');
+        return 'respuestas-' + (base || 'datos') + '.txt';
+    }
+
+    // The folder's files; at the data file's prompt each name answers it.
+    function muestraArchivos() {
+        lista.textContent = '';
+        for (const nombre of [...actual.archivos.keys()].sort()) {
+            const elemento = document.createElement('li');
+            const boton = document.createElement('button');
+            boton.type = 'button';
+            boton.textContent = nombre;
+            boton.addEventListener('click', () => {
+                if (esperaA('archivo')) {
+                    envia([{ texto: nombre }]);
+                    respuesta.focus();
+                }
+            });
+            elemento.append(boton);
+            lista.append(elemento);
+        }
+        activaArchivos();
+    }
+
+    function activaArchivos() {
+        const responde = esperaA('archivo');
+        for (const boton of lista.querySelectorAll('button'))
+            boton.disabled = !responde;
+    }
+
+    const leeArchivo = async archivo => new Uint8Array(await archivo.arrayBuffer());
+
+    async function cargaArchivos(archivos) {
+        for (const archivo of archivos) {
+            const bytes = await leeArchivo(archivo);
+            actual.archivos.set(archivo.name, bytes);
+            actual.cargados.set(archivo.name, bytes);
+            // The running session sees it too, at its file-name prompt.
+            if (actual.sesion)
+                actual.sesion.anadeArchivo(archivo.name, bytes);
+        }
+        actual.sinGuardar = almacen.guardaArchivos(actual.cargados);
+        if (actual.sinGuardar.length > 0)
+            dice('No caben en el almacenamiento del navegador: ' + actual.sinGuardar.join(', ') +
+                 '. Si la página se vuelve a abrir, habrá que cargarlos otra vez.');
+        guardaRespuestas();
+        muestraArchivos();
+    }
+
+    // A session kept from an earlier visit: offered, never replayed unasked.
+    function ofreceAnterior(guardada) {
+        const partes = [];
+        if (guardada.lineas.length > 0)
+            partes.push(guardada.lineas.length === 1 ? '1 respuesta' : guardada.lineas.length + ' respuestas');
+        if (guardada.archivos.size > 0)
+            partes.push((guardada.archivos.size === 1 ? 'el archivo ' : 'los archivos ') +
+                        [...guardada.archivos.keys()].sort().join(', '));
+        let palabras = 'Este navegador guarda una sesión anterior: ' + partes.join(' y ') + '.';
+        if (guardada.sinGuardar.length > 0)
+            palabras += ' No se guardaron ' + guardada.sinGuardar.join(', ') +
+                        ': cárguelos con «Cargar archivos de datos» antes de continuar.';
+        $('anteriorTexto').textContent = palabras;
+        $('anterior').hidden = false;
+        dice('Elija si continuar la sesión anterior o borrarla.');
+        $('continuar').focus();
+        $('continuar').onclick = () => {
+            $('anterior').hidden = true;
+            for (const [nombre, bytes] of guardada.archivos) {
+                actual.archivos.set(nombre, bytes);
+                actual.cargados.set(nombre, bytes);
+            }
+            actual.sinGuardar = guardada.sinGuardar;
+            muestraArchivos();
+            nuevaSesion({ lineas: guardada.lineas });
+            actual.descargadas = Math.min(guardada.descargadas, actual.lineas.length);
+            guardaRespuestas();
+            respuesta.focus();
+        };
+        $('borrar').onclick = () => {
+            $('anterior').hidden = true;
+            almacen.borra();
+            nuevaSesion();
+            respuesta.focus();
+        };
+    }
+
+    respuesta.addEventListener('keydown', evento => {
+        if (evento.key === 'Enter') {
+            evento.preventDefault();
+            const linea = respuesta.value;
+            respuesta.value = '';
+            envia([{ texto: linea }]);
+        }
     });
-}
-
-function envia() {
-    const s = sesion;
-    if (s.terminada || s.fin)
-        return;
-    const linea = respuesta.value;
-    respuesta.value = '';
-    // A terminal echoes the answer where it was typed.
-    s.porMostrar += linea + '\n';
-    muestra(s);
-    const bytes = new TextEncoder().encode(linea + '\n');
-    const todo = new Uint8Array(s.pendiente.length + bytes.length);
-    todo.set(s.pendiente);
-    todo.set(bytes, s.pendiente.length);
-    s.pendiente = todo;
-    if (s.despierta) {
-        const despierta = s.despierta;
-        s.despierta = null;
-        despierta();
-    }
-}
-
-function descarga(nombre, bytes) {
-    const enlace = document.createElement('a');
-    enlace.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
-    enlace.download = nombre;
-    document.body.append(enlace);
-    enlace.click();
-    enlace.remove();
-    setTimeout(() => URL.revokeObjectURL(enlace.href), 10000);
-}
-
-function muestraArchivos() {
-    lista.textContent = '';
-    for (const nombre of [...archivos.keys()].sort()) {
-        const elemento = document.createElement('li');
-        elemento.textContent = nombre;
-        lista.append(elemento);
-    }
-}
-
-async function leeArchivo(archivo) {
-    return new Uint8Array(await archivo.arrayBuffer());
-}
-
-respuesta.addEventListener('keydown', evento => {
-    if (evento.key === 'Enter') {
+    tarea.addEventListener('focusin', () => muestraPregunta());
+    window.addEventListener('resize', () => muestraPregunta());
+    transcripcion.addEventListener('click', () => {
+        if (!respuesta.disabled)
+            respuesta.focus();
+    });
+    $('operar').addEventListener('submit', evento => {
         evento.preventDefault();
-        envia();
-    }
-});
-transcripcion.addEventListener('click', () => respuesta.focus());
+        aplicaOperacion();
+    });
 
-document.getElementById('cargar').addEventListener('click', () => document.getElementById('selector').click());
-document.getElementById('selector').addEventListener('change', async evento => {
-    for (const archivo of evento.target.files) {
-        const bytes = await leeArchivo(archivo);
-        archivos.set(archivo.name, bytes);
-        // The running session sees it too, at its file-name prompt.
-        if (sesion && sesion.modulo)
-            sesion.modulo.FS.writeFile(archivo.name, bytes);
-    }
-    evento.target.value = '';
+    $('cargar').addEventListener('click', () => $('selector').click());
+    $('selector').addEventListener('change', async evento => {
+        await cargaArchivos([...evento.target.files]);
+        evento.target.value = '';
+        respuesta.focus();
+    });
+    $('nueva').addEventListener('click', () => {
+        $('anterior').hidden = true; // a new session instead of the one offered
+        nuevaSesion();
+        respuesta.focus();
+    });
+    $('bajarRespuestas').addEventListener('click', () => {
+        if (actual.sesion)
+            descarga(nombreDeRespuestas(), actual.sesion.leidas.contenido());
+    });
+    $('bajarTranscripcion').addEventListener('click', () => {
+        if (actual.sesion)
+            descarga('transcripcion.txt', actual.sesion.salida.contenido());
+    });
+    $('reproducir').addEventListener('click', () => $('selectorRespuestas').click());
+    $('selectorRespuestas').addEventListener('change', async evento => {
+        const archivo = evento.target.files[0];
+        evento.target.value = '';
+        if (!archivo)
+            return;
+        let bytes = await leeArchivo(archivo);
+        let nota = '';
+        // An editor's byte-order mark is no answer.
+        if (bytes[0] === 0xEF && bytes[1] === 0xBB && bytes[2] === 0xBF) {
+            bytes = bytes.subarray(3);
+            nota = 'Se quitó del principio del archivo la marca de orden de bytes (BOM) que ponen algunos editores.';
+        }
+        nuevaSesion({ entrada: bytes, nota });
+    });
+
+    // Steps typed and not in any download are lost if the page is left.
+    window.addEventListener('beforeunload', evento => {
+        if (actual.guarda && actual.lineas.length > actual.descargadas) {
+            evento.preventDefault();
+            evento.returnValue = '';
+        }
+    });
+
+    // The program's end unwinds its stack with an ExitStatus, which onExit has
+    // already reported: not an error of the page.
+    const esFin = razon => razon && razon.name === 'ExitStatus';
+    window.addEventListener('error', evento => { if (esFin(evento.error)) evento.preventDefault(); });
+    window.addEventListener('unhandledrejection', evento => { if (esFin(evento.reason)) evento.preventDefault(); });
+
     muestraArchivos();
-    respuesta.focus();
-});
-
-document.getElementById('nueva').addEventListener('click', () => {
-    nuevaSesion();
-    respuesta.focus();
-});
-document.getElementById('bajarRespuestas').addEventListener('click',
-    () => descarga('respuestas.txt', contenido(sesion.leidas)));
-document.getElementById('bajarTranscripcion').addEventListener('click',
-    () => descarga('transcripcion.txt', contenido(sesion.salida)));
-document.getElementById('reproducir').addEventListener('click',
-    () => document.getElementById('selectorRespuestas').click());
-document.getElementById('selectorRespuestas').addEventListener('change', async evento => {
-    const archivo = evento.target.files[0];
-    evento.target.value = '';
-    if (archivo)
-        nuevaSesion(await leeArchivo(archivo));
-});
-
-// The program's end unwinds its stack with an ExitStatus, which onExit has
-// already reported: not an error of the page.
-const esFin = razon => razon && razon.name === 'ExitStatus';
-window.addEventListener('error', evento => { if (esFin(evento.error)) evento.preventDefault(); });
-window.addEventListener('unhandledrejection', evento => { if (esFin(evento.reason)) evento.preventDefault(); });
-
-muestraArchivos();
-nuevaSesion();
-respuesta.focus();
+    const guardada = almacen.recupera();
+    if (guardada) {
+        ofreceAnterior(guardada);
+    } else {
+        nuevaSesion();
+        respuesta.focus();
+    }
+})(self);

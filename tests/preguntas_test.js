@@ -1,0 +1,72 @@
+// The page's reading of the program's prompts (web/preguntas.js) under
+// Node: each prompt as the program prints it, the help after a silent
+// refusal and none after a refusal the program words itself, and the
+// dimensions it announces.
+// Usage: node preguntas_test.js WEB_DIR
+'use strict';
+const assert = require('assert');
+const path = require('path');
+const { tipoDePregunta, ayudaTrasRechazo, dimensiones, MENU } = require(path.resolve(process.argv[2], 'preguntas.js'));
+
+let fallos = 0;
+function comprueba(descripcion, f) {
+    try {
+        f();
+    } catch (error) {
+        ++fallos;
+        console.log('FAILED: ' + descripcion + '\n' + error.message);
+    }
+}
+
+// The output before a read, as the program prints it, and the prompt's kind.
+const PREGUNTAS = [
+    ['\n\n 1 :  Lectura de datos por teclado.\n\n 0 :  Lectura de datos en un archivo.\n\n' + ' '.repeat(50) + ' 1/0  1 ?  ', 'unoCero'],
+    ['Por ejemplo:\n\n2  3\n\n\n\n Nombre del archivo de datos : ', 'archivo'],
+    ['\n  numero de filas    = m  =  ', 'entero'],
+    ['\u0007\n  numero de columnas = n  =  ', 'entero'],
+    ['\n\nFILA 1 :\n\nelemento[1][1] = ', 'elemento'],
+    ['\u0007\n\nelemento[12][20] = ', 'elemento'],
+    ['\n  1  2\n  3  4\n' + MENU, 'menu'],
+    ['\n Fila_i\' = c * Fila_i ,  con  c  no nulo.\n\n i               = ', 'filaI'],
+    ['\n i  ERRONEO.\n\n i               = ', 'filaI'],
+    ['\n Fila_i  <-->  Fila_j.\n\n i  = ', 'filaI'],
+    [' j               = ', 'filaJ'],
+    [' j  = ', 'filaJ'],
+    [' c (un racional) = ', 'constante'],
+    ['\n  1  2\n', null],
+    ['', null],
+    [' i               = 3\n', null],
+];
+for (const [salida, tipo] of PREGUNTAS)
+    comprueba(JSON.stringify(salida.slice(-30)), () => assert.strictEqual(tipoDePregunta(salida), tipo));
+
+comprueba('a help after a bell at each start-up prompt, none without one', () => {
+    for (const [tipo, palabras] of [['unoCero', /Escriba 1 o 0/], ['entero', /Un entero de 1 a 20/],
+                                    ['elemento', /Un entero o una fracción/]]) {
+        assert.match(ayudaTrasRechazo(tipo, { campana: true, salida: '' }), palabras, tipo);
+        assert.strictEqual(ayudaTrasRechazo(tipo, { campana: false, salida: '' }), '', tipo);
+    }
+});
+
+comprueba('a help when the menu alone is printed again, none after a step, an undo or a message', () => {
+    assert.match(ayudaTrasRechazo('menu', { campana: false, salida: MENU }), /código del menú/);
+    for (const salida of ['\n  1  2\n  3  4\n' + MENU, '\n La matriz no es cuadrada.\n\n\n  1  2  3\n' + MENU, null])
+        assert.strictEqual(ayudaTrasRechazo('menu', { campana: false, salida }), '', JSON.stringify(salida));
+});
+
+comprueba('no help where the program says what was wrong', () => {
+    for (const tipo of ['filaI', 'filaJ', 'constante', 'archivo', null])
+        assert.strictEqual(ayudaTrasRechazo(tipo, { campana: true, salida: '' }), '', String(tipo));
+});
+
+comprueba('the dimensions, after a file name or the keyboard, and none before', () => {
+    assert.deepStrictEqual(dimensiones(' Nombre del archivo de datos :  m = 1000    n = 1000\n\n  1'), { m: 1000, n: 1000 });
+    assert.deepStrictEqual(dimensiones('\n  numero de columnas = n  =   m = 2    n = 3\n'), { m: 2, n: 3 });
+    assert.deepStrictEqual(dimensiones(' m = 3    n = 4\n'), { m: 3, n: 4 });
+    assert.strictEqual(dimensiones(' m = 3    n = 4'), null); // the line not yet whole
+    assert.strictEqual(dimensiones('\n  numero de filas    = m  =  '), null);
+});
+
+if (fallos > 0)
+    process.exit(1);
+console.log('the page reads every prompt, help and dimension as the program prints them');

@@ -1,0 +1,245 @@
+// One run of the program in the page, from its banner to its end. The
+// program runs unchanged; it reaches the page only through its line read
+// (Module.leeLinea), the blocks of its output (Module.escribeBloque) and its
+// end (Module.onExit). The session holds its bytes, both ways, and tells
+// the page what happens through the functions of `al`:
+//   muestra(texto)    text for the transcript on screen: output and echoed answers
+//   campana()         the program rang the bell
+//   espera(pregunta)  the program waits for an answer: { tipo, ayuda }
+//   sigue()           the answer came, and the program goes on
+//   descarta(motivo)  the answers still queued were dropped: the program asked something else
+//   termina(codigo)   the run ended with this exit status
+//   falla(motivo, arrancado)  the program could not start, or stopped (an abort)
+(function (raiz) {
+    'use strict';
+
+    const { tipoDePregunta, ayudaTrasRechazo, dimensiones } = raiz.opfilas.preguntas;
+    const NUEVA_LINEA = 10, CAMPANA = 7;
+    // Enough of the output since the last read to know the prompt, and the menu whole.
+    const COLA_SALIDA = 4096;
+
+    // A growing byte buffer.
+    class Bytes {
+        constructor() {
+            this.bytes = new Uint8Array(1024);
+            this.largo = 0;
+        }
+        anade(nuevos) {
+            if (this.largo + nuevos.length > this.bytes.length) {
+                const mayor = new Uint8Array(Math.max(2 * this.bytes.length, this.largo + nuevos.length));
+                mayor.set(this.bytes.subarray(0, this.largo));
+                this.bytes = mayor;
+            }
+            this.bytes.set(nuevos, this.largo);
+            this.largo += nuevos.length;
+        }
+        contenido() {
+            return this.bytes.slice(0, this.largo);
+        }
+    }
+
+    // How many pending bytes one read takes, as fgets would: up to and
+    // including the first newline, at most maximo; 0 while no line is whole.
+    function cuantosToma(pendiente, maximo, fin) {
+        const tope = Math.min(pendiente.length, maximo);
+        for (let k = 0; k < tope; ++k)
+            if (pendiente[k] === NUEVA_LINEA)
+                return k + 1;
+        if (pendiente.length >= maximo || fin)
+            return tope;
+        return 0;
+    }
+
+    function une(a, b) {
+        const todo = new Uint8Array(a.length + b.length);
+        todo.set(a);
+        todo.set(b, a.length);
+        return todo;
+    }
+
+    // A file name as the program cleans it: its trailing blanks, bytes 1 to
+    // 32 and 128 up, cut off.
+    function nombreLimpio(bytes) {
+        let largo = bytes.length;
+        while (largo > 0 && (bytes[largo - 1] <= 32 || bytes[largo - 1] >= 128))
+            --largo;
+        return new TextDecoder().decode(bytes.subarray(0, largo));
+    }
+
+    class Sesion {
+        // archivos: the working folder, name -> bytes. entrada: the whole of
+        // standard input (a replay), or undefined for answers typed one by one.
+        constructor(archivos, al, entrada) {
+            this.al = al;
+            this.salida = new Bytes();        // the program's bytes: the transcript
+            this.leidas = new Bytes();        // the bytes its reads took: the answers
+            this.pendiente = entrada || new Uint8Array(0);
+            this.fin = entrada !== undefined;
+            this.cola = [];                   // lines to type at the coming reads
+            this.despierta = null;
+            this.porMostrar = '';
+            this.decodificador = new TextDecoder();
+            this.desdeLectura = '';           // the output since the last read, its tail
+            this.campanaDesdeLectura = false;
+            this.largoDesdeLectura = 0;
+            this.tipo = null;                 // the prompt being answered
+            this.dimensiones = null;          // { m, n } once the program has said them
+            this.archivoDeDatos = null;       // the name answered at the data file's prompt
+            this.terminada = false;
+            this.modulo = null;
+            this.arranca(archivos);
+        }
+
+        arranca(archivos) {
+            const opciones = {
+                // Only where the page's own stream could not be made: byte by byte.
+                stdout: byte => this.escribeBloque(Uint8Array.of(byte & 255)),
+                print: () => {},
+                printErr: () => {},
+                escribeBloque: bloque => this.escribeBloque(bloque),
+                leeLinea: (heap, destino, limite) => this.leeLinea(heap, destino, limite),
+                onExit: codigo => this.termina(codigo),
+                onAbort: motivo => this.falla(motivo),
+                preRun: [modulo => {
+                    this.modulo = modulo;
+                    for (const [nombre, bytes] of archivos)
+                        modulo.FS.writeFile(nombre, bytes);
+                }],
+            };
+            try {
+                Promise.resolve(raiz.crearOpfilas(opciones)).catch(motivo => this.falla(motivo));
+            } catch (motivo) {
+                this.falla(motivo);
+            }
+        }
+
+        // A data file for the folder of the running program too.
+        anadeArchivo(nombre, bytes) {
+            if (this.modulo && !this.terminada)
+                this.modulo.FS.writeFile(nombre, bytes);
+        }
+
+        // Lines typed, each answered at the next read that finds nothing
+        // pending; a line with a pregunta is only for a prompt of that kind.
+        escribe(lineas) {
+            if (this.terminada || this.fin)
+                return;
+            this.cola.push(...lineas);
+            if (this.despierta) {
+                const despierta = this.despierta;
+                this.despierta = null;
+                despierta();
+            }
+        }
+
+        get esperando() {
+            return this.despierta !== null;
+        }
+
+        muestra() {
+            if (this.porMostrar === '')
+                return;
+            const texto = this.porMostrar;
+            this.porMostrar = '';
+            this.al.muestra(texto);
+        }
+
+        // Decoded once per block; a bell shows the text before it first.
+        escribeBloque(bloque) {
+            if (this.terminada)
+                return;
+            this.salida.anade(bloque);
+            const texto = this.decodificador.decode(bloque, { stream: true });
+            if (!this.dimensiones)
+                this.dimensiones = dimensiones(this.desdeLectura.slice(-64) + texto);
+            this.largoDesdeLectura += texto.length;
+            this.desdeLectura = (this.desdeLectura + texto.slice(-COLA_SALIDA)).slice(-COLA_SALIDA);
+            const partes = bloque.includes(CAMPANA) ? texto.split('\u0007') : [texto];
+            this.porMostrar += partes[0];
+            for (const parte of partes.slice(1)) {
+                this.campanaDesdeLectura = true;
+                this.muestra();
+                this.al.campana();
+                this.porMostrar += parte;
+            }
+        }
+
+        // The prompt just printed, and what the page should say of it.
+        pregunta() {
+            const salida = this.desdeLectura.replace(/\u0007/g, '');
+            const entera = this.largoDesdeLectura <= COLA_SALIDA ? salida : null;
+            const tipo = tipoDePregunta(salida);
+            return { tipo, ayuda: ayudaTrasRechazo(tipo, { campana: this.campanaDesdeLectura, salida: entera }) };
+        }
+
+        async leeLinea(heap, destino, limite) {
+            this.muestra();
+            const pregunta = this.pregunta();
+            this.tipo = pregunta.tipo;
+            this.desdeLectura = '';
+            this.largoDesdeLectura = 0;
+            this.campanaDesdeLectura = false;
+            let avisada = false;
+            for (;;) {
+                const k = cuantosToma(this.pendiente, limite - 1, this.fin);
+                if (k > 0 || this.fin) {
+                    if (avisada)
+                        this.al.sigue();
+                    return this.toma(heap, destino, k);
+                }
+                if (this.cola.length > 0) {
+                    this.teclea(this.cola.shift());
+                    continue;
+                }
+                await new Promise(despierta => {
+                    this.despierta = despierta;
+                    if (!avisada) {
+                        avisada = true;
+                        this.al.espera(pregunta); // waiting already, so an answer can come at once
+                    }
+                });
+            }
+        }
+
+        // A line typed at this prompt: echoed where it was typed, as a terminal does.
+        teclea({ texto, pregunta }) {
+            if (pregunta && pregunta !== this.tipo) {
+                this.cola = [];
+                this.al.descarta('El programa pidió otra cosa; no se envió el resto de la operación.');
+                return;
+            }
+            this.porMostrar += texto + '\n';
+            this.muestra();
+            this.pendiente = une(this.pendiente, new TextEncoder().encode(texto + '\n'));
+        }
+
+        toma(heap, destino, k) {
+            const tomados = this.pendiente.subarray(0, k);
+            heap.set(tomados, destino);
+            this.leidas.anade(tomados);
+            this.pendiente = this.pendiente.subarray(k);
+            if (this.tipo === 'archivo')
+                this.archivoDeDatos = nombreLimpio(tomados);
+            return k;
+        }
+
+        termina(codigo) {
+            if (this.terminada)
+                return;
+            this.porMostrar += this.decodificador.decode();
+            this.muestra();
+            this.terminada = true;
+            this.cola = [];
+            this.al.termina(codigo);
+        }
+
+        falla(motivo) {
+            if (this.terminada)
+                return;
+            this.terminada = true;
+            this.al.falla(motivo, this.salida.largo > 0);
+        }
+    }
+
+    raiz.opfilas.Sesion = Sesion;
+})(self);
