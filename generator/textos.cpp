@@ -300,10 +300,12 @@ std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& program
 
 std::string claveDe(const Pedido& p, const std::vector<Ejercicio>& ejercicios)
 {
-    std::string s = "variante,archivo,semilla,generador,matriz\r\n";
+    // The goal too: the grader takes a class's goal from here.
+    std::string s = "variante,archivo,semilla,generador,objetivo,matriz\r\n";
     for (const Ejercicio& e : ejercicios)
         s += std::to_string(e.variante) + "," + campoCsv(e.archivo) + "," + std::to_string(p.semilla) + "," +
-             std::to_string(VERSION_GENERADOR) + "," + campoCsv(enUnaLinea(e.matriz)) + "\r\n";
+             std::to_string(VERSION_GENERADOR) + "," + nombreDe(p.objetivo) + "," + campoCsv(enUnaLinea(e.matriz)) +
+             "\r\n";
     return s;
 }
 
