@@ -35,10 +35,12 @@ fuzz:
 	cmake --build build-fuzz -j $(NUCLEOS)
 	fuzz/corre.sh $(CURDIR)/build-fuzz/fuzz $(FUZZ_SEGUNDOS)
 
-# The benchmarks (Google Benchmark), out of the default build.
+# The benchmarks (Google Benchmark), out of the default build, and the
+# grader against one process per answers file.
 bench:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(NUCLEOS) --target bench_opfilas bench_generador
+	cmake --build $(BUILD) -j $(NUCLEOS) --target bench_opfilas bench_generador opfilas opfilas-corrige
+	python3 bench/corrige.py $(BUILD)
 
 # The Debian package, opfilas_<version>_<arch>.deb, left in the current folder.
 package:

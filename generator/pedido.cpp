@@ -259,12 +259,21 @@ std::string ordenDe(const Pedido& p)
         orden += " --cantidad " + std::to_string(p.cantidad);
     orden += " --max-elemento " + std::to_string(p.maxElemento) + " --max-numerador " +
              std::to_string(p.cotas.numerador) + " --max-denominador " + std::to_string(p.cotas.denominador);
-    const bool sencilla = !p.carpeta.empty() && p.carpeta[0] != '-' &&
-                          std::all_of(p.carpeta.begin(), p.carpeta.end(), [](char c) {
-                              return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                                     c == '-' || c == '_' || c == '.' || c == '/';
-                          });
-    return orden + " " + (sencilla ? p.carpeta : "'" + p.carpeta + "'");
+    return orden + " " + enLaOrden(p.carpeta);
+}
+
+std::string enLaOrden(const std::string& ruta)
+{
+    const bool sencilla = !ruta.empty() && ruta[0] != '-' && std::all_of(ruta.begin(), ruta.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+               c == '.' || c == '/';
+    });
+    if (sencilla)
+        return ruta;
+    std::string citada = "'";
+    for (const char c : ruta)
+        citada += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return citada + "'";
 }
 
 Lectura leePedido(const std::vector<std::string>& argumentos, std::uint64_t semillaAlAzar)

@@ -38,6 +38,9 @@ const char* nombreDe(Tipo tipo);
 // The options again, as one command line that gives the same exercises.
 std::string ordenDe(const Pedido& p);
 
+// A path as a word of a command line: quoted unless plain.
+std::string enLaOrden(const std::string& ruta);
+
 // What the command line asks: a request, help, the version, or a one-line
 // message of what is wrong.
 struct Ayuda {};

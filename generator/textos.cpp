@@ -300,11 +300,41 @@ std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& program
 
 std::string claveDe(const Pedido& p, const std::vector<Ejercicio>& ejercicios)
 {
-    std::string s = "variante,archivo,semilla,generador,matriz\r\n";
+    // The goal too: the grader takes a class's goal from here.
+    std::string s = "variante,archivo,semilla,generador,objetivo,matriz\r\n";
     for (const Ejercicio& e : ejercicios)
         s += std::to_string(e.variante) + "," + campoCsv(e.archivo) + "," + std::to_string(p.semilla) + "," +
-             std::to_string(VERSION_GENERADOR) + "," + campoCsv(enUnaLinea(e.matriz)) + "\r\n";
+             std::to_string(VERSION_GENERADOR) + "," + nombreDe(p.objetivo) + "," + campoCsv(enUnaLinea(e.matriz)) +
+             "\r\n";
     return s;
+}
+
+std::string corrigeDe(const Pedido& p, const Ejercicio& e)
+{
+    const bool clase = p.cantidad > 0;
+    const std::string meta = nombreDe(p.objetivo);
+    const std::string carpeta = enLaOrden(p.carpeta.ends_with('/') ? p.carpeta : p.carpeta + "/");
+    std::string s = clase ? "Corregir la clase entera\n\n" : "Corregir las respuestas\n\n";
+    s += parrafo(clase ? "Dar a cada estudiante la carpeta alumno/ de un ejercicio (ejercicio-01/alumno/, "
+                         "ejercicio-02/alumno/, ...): su enunciado y su archivo de datos."
+                       : "Dar a los estudiantes la carpeta alumno/: el enunciado y el archivo de datos.",
+                 "1. ") +
+         parrafo("Recoger sus archivos de respuestas en una carpeta, entregas/, cada estudiante en la suya (como los "
+                 "deja la descarga masiva de una plataforma de aprendizaje).",
+                 "2. ") +
+         parrafo("Corregirlos todos en una sola orden, desde la carpeta en la que se ejecutó opfilas-ejercicio:",
+                 "3. ") +
+         "\n  opfilas-corrige " + meta + " " + carpeta + " entregas/\n\n";
+    s += parrafo(std::string(clase ? "Cada archivo se corrige con el ejercicio cuyo archivo de datos teclea su sesión "
+                                     "(o cuya matriz teclea), y la columna ejercicio de la tabla dice cuál; uno que no "
+                                     "es de esta clase sale incorrecto, como ejercicio ajeno. "
+                                   : "") +
+                 "Con --csv, la tabla para una hoja de cálculo.") +
+         "\n";
+    return s + parrafo(clase ? "Para corregir solo las de este ejercicio: recogerlas en respuestas/, dentro de esta "
+                               "carpeta, y desde ella:"
+                             : "O bien recogerlas en respuestas/, dentro de esta carpeta, y desde ella:") +
+           "\n  opfilas-corrige " + meta + " " + e.archivo + " respuestas/\n";
 }
 
 std::vector<Archivo> archivosDe(const Pedido& p, const std::vector<Ejercicio>& ejercicios, const Programa& programa)
@@ -317,8 +347,7 @@ std::vector<Archivo> archivosDe(const Pedido& p, const std::vector<Ejercicio>& e
         archivos.push_back({raiz + "docente/" + e.archivo, e.datos});
         archivos.push_back({raiz + "docente/respuestas.txt", e.respuestas});
         archivos.push_back({raiz + "docente/esperado.txt", e.esperado});
-        archivos.push_back({raiz + "docente/corrige.txt",
-                            std::string("opfilas-corrige ") + nombreDe(p.objetivo) + " " + e.archivo + " respuestas/\n"});
+        archivos.push_back({raiz + "docente/corrige.txt", corrigeDe(p, e)});
         archivos.push_back({raiz + "docente/ficha.txt", fichaDe(p, e, programa)});
     }
     if (p.cantidad > 0)

@@ -20,6 +20,11 @@ std::vector<Archivo> archivosDe(const Pedido& p, const std::vector<Ejercicio>& e
 // data file and how to hand the answers in. Nothing of the solution.
 std::string enunciadoDe(const Pedido& p, const Ejercicio& e, const Programa& programa);
 
+// How the students' answers are graded: the whole loop, from handing out
+// alumno/ to one run of opfilas-corrige on the class, and this exercise's
+// answers alone.
+std::string corrigeDe(const Pedido& p, const Ejercicio& e);
+
 // The teacher's record of one exercise.
 std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& programa);
 

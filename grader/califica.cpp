@@ -156,6 +156,17 @@ const char* nombreDeJuicio(Juicio juicio)
     return "";
 }
 
+Veredicto ajena(const Repeticion& repeticion, std::string motivo)
+{
+    Veredicto v;
+    v.juicio = Juicio::incorrecto;
+    v.repetida = true;
+    cuentaPasos(repeticion.historia, v);
+    v.operaciones = operacionesDe(repeticion.historia);
+    v.notas.push_back(std::move(motivo));
+    return v;
+}
+
 Veredicto califica(const Repeticion& repeticion, const Ejercicio& ejercicio, const Opciones& opciones)
 {
     const Historia& h = repeticion.historia;

@@ -52,6 +52,11 @@ struct Repeticion {
 
 Veredicto califica(const Repeticion& repeticion, const Ejercicio& ejercicio, const Opciones& opciones);
 
+// A session of a class that is none of its exercises (it typed the name of
+// no exercise's data file, or a matrix that is none of theirs): incorrect
+// for that reason, its steps counted.
+Veredicto ajena(const Repeticion& repeticion, std::string motivo);
+
 // A file that could not be graded at all, and why.
 Veredicto sinCalificar(std::string motivo);
 

@@ -13,6 +13,7 @@ struct Corregido {
     std::string archivo; // its path, '/' between folders
     std::string alumno;  // the first folder under the one given; empty for none
     Veredicto veredicto;
+    std::string ejercicio = {}; // in a class, the exercise it was graded on (its rótulo); empty for none
 };
 
 // By student, then by file.

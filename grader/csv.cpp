@@ -54,12 +54,15 @@ std::string enLineas(const std::vector<std::string>& lineas)
 
 } // namespace
 
-std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialecto, bool detalle)
+std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialecto, bool detalle, bool porEjercicio)
 {
     const bool excel = dialecto == Dialecto::excel;
     Escritor e{excel ? ';' : ',', excel, excel ? "\xEF\xBB\xBF" : ""};
-    for (const char* nombre : {"archivo", "veredicto", "alumno", "pasos", "meta_en", "progreso", "columnas", "deshaceres",
-                               "rechazos", "notas"})
+    for (const char* nombre : {"archivo", "veredicto", "alumno"})
+        e.campo(nombre);
+    if (porEjercicio)
+        e.campo("ejercicio");
+    for (const char* nombre : {"pasos", "meta_en", "progreso", "columnas", "deshaceres", "rechazos", "notas"})
         e.campo(nombre);
     if (detalle)
         e.campo("operaciones");
@@ -71,6 +74,8 @@ std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialec
         e.textoLibre(r.archivo);
         e.campo(nombreDeJuicio(v.juicio));
         e.textoLibre(r.alumno);
+        if (porEjercicio)
+            e.textoLibre(r.ejercicio);
         e.numero(siRepetida(v.pasos));
         e.numero(siRepetida(v.metaEn));
         e.numero(siRepetida(v.logradas));

@@ -11,14 +11,16 @@ namespace corrector {
 // when it holds the separator, a quote or a line break, its quotes
 // doubled), the header first: archivo, veredicto, alumno, pasos, meta_en,
 // progreso, columnas, deshaceres, rechazos, notas, and with detalle
-// operaciones (the steps, one a line within the field). Numbers as
-// numbers, empty where there are none.
+// operaciones (the steps, one a line within the field); for a class,
+// porEjercicio adds ejercicio after alumno. Numbers as numbers, empty where
+// there are none.
 //
 // For Excel: ';' between fields, a UTF-8 byte-order mark first, and a text
 // that a spreadsheet would take for a formula (=, +, -, @ first) led by an
 // apostrophe, since a folder's name comes from whoever made it.
 enum class Dialecto { rfc4180, excel };
 
-std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialecto, bool detalle);
+std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialecto, bool detalle,
+                       bool porEjercicio = false);
 
 } // namespace corrector

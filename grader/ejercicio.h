@@ -16,6 +16,7 @@ struct Ejercicio {
     std::string datos;              // that file's bytes, served to every session
     Matriz inicial;                 // as the program reads and prints it
     std::optional<Matriz> reducida; // by the program's own code 100; none when it overflows
+    std::string rotulo = {};        // in a class, how the table names it: its folder (ejercicio-07)
 };
 
 // Why the exercise's matrix cannot reach the goal by row operations (the

@@ -56,7 +56,7 @@ std::string leeOpcion(const std::vector<std::string>& args, std::size_t& i, Orde
 
 } // namespace
 
-Orden leeOrden(const std::vector<std::string>& args)
+Orden leeOrden(const std::vector<std::string>& args, const std::function<bool(const std::string&)>& esClase)
 {
     Orden orden;
     std::vector<std::string> posicionales;
@@ -78,32 +78,44 @@ Orden leeOrden(const std::vector<std::string>& args)
         orden.error = std::string("falta la meta: ") + METAS;
         return orden;
     }
-    const std::optional<Meta> meta = metaDeNombre(posicionales[0]);
-    if (!meta) {
+    std::size_t ejercicio = 1;
+    if (const std::optional<Meta> meta = metaDeNombre(posicionales[0])) {
+        orden.opciones.meta = *meta;
+    } else if (posicionales[0] == "-") {
+        orden.metaDeLaClave = true;
+    } else if (esClase && esClase(posicionales[0])) {
+        orden.metaDeLaClave = true;
+        ejercicio = 0;
+    } else {
         orden.error = "meta desconocida: " + entreComillas(posicionales[0]) + "; las metas son " + METAS;
         return orden;
     }
-    orden.opciones.meta = *meta;
-    if (posicionales.size() < 2) {
+    if (posicionales.size() < ejercicio + 1) {
         orden.error = "falta el archivo de datos del ejercicio";
         return orden;
     }
-    orden.ejercicio = posicionales[1];
-    if (posicionales.size() < 3) {
+    orden.ejercicio = posicionales[ejercicio];
+    if (posicionales.size() < ejercicio + 2) {
         orden.error = "faltan los archivos de respuestas";
         return orden;
     }
-    orden.respuestas.assign(posicionales.begin() + 2, posicionales.end());
+    orden.respuestas.assign(posicionales.begin() + static_cast<std::ptrdiff_t>(ejercicio) + 1, posicionales.end());
     return orden;
 }
 
 std::string ayuda()
 {
     return "Uso: opfilas-corrige [opciones] META MATRIZ RESPUESTAS...\n"
+           "     opfilas-corrige [opciones] [META] CLASE RESPUESTAS...\n"
            "\n"
            "Corrige sesiones de opfilas: repite cada archivo de respuestas con la matriz\n"
            "del ejercicio (el archivo de datos MATRIZ, sea cual sea el nombre que teclee\n"
            "la sesión) y dice si la sesión llega a la META.\n"
+           "\n"
+           "CLASE es la carpeta que escribió opfilas-ejercicio (o su clave.csv, o la\n"
+           "carpeta de un solo ejercicio): cada sesión se corrige con el ejercicio cuyo\n"
+           "archivo de datos teclea, o cuya matriz teclea; la columna ejercicio dice cuál.\n"
+           "Sin META, o con -, la meta es la que anota clave.csv.\n"
            "\n"
            "Metas:\n"
            "  reducida     la forma escalonada reducida de la matriz del ejercicio\n"

@@ -2,12 +2,16 @@
 
 #include "grader/califica.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace corrector {
 
-// The command line of opfilas-corrige: [opciones] META MATRIZ RESPUESTAS...
+// The command line of opfilas-corrige: [opciones] META EJERCICIO RESPUESTAS...
+// EJERCICIO is a data file, or a class made by opfilas-ejercicio (its
+// folder, or its clave.csv); for a class, META may be "-" or left out, and
+// the key gives it.
 
 enum class Formato { tabla, csv, excel };
 
@@ -15,15 +19,18 @@ struct Orden {
     bool ayuda = false;
     bool version = false;
     Opciones opciones;
+    bool metaDeLaClave = false;          // META was "-" or left out: the class's key gives it
     Formato formato = Formato::tabla;
     bool detalle = false;
-    std::string ejercicio;               // the exercise's data file
+    std::string ejercicio;               // the exercise's data file, or its class
     std::vector<std::string> respuestas; // answers files and folders of them
     std::string error;                   // a usage error, in one line; empty for none
 };
 
-// The arguments after the command's name.
-Orden leeOrden(const std::vector<std::string>& argumentos);
+// The arguments after the command's name. esClase tells whether an
+// argument names a class, where META may be left out; none: nothing does.
+Orden leeOrden(const std::vector<std::string>& argumentos,
+               const std::function<bool(const std::string&)>& esClase = nullptr);
 
 // What --help prints.
 std::string ayuda();

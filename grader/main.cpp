@@ -1,5 +1,7 @@
-// opfilas-corrige: grades answers files of opfilas against an exercise.
+// opfilas-corrige: grades answers files of opfilas against an exercise, or a
+// class of them.
 #include "grader/archivos.h"
+#include "grader/clase.h"
 #include "grader/csv.h"
 #include "grader/linea.h"
 #include "grader/repeticion.h"
@@ -47,47 +49,129 @@ int escribe(const std::string& texto, int estado)
 
 std::string entreComillas(const std::string& texto) { return "«" + texto + "»"; }
 
-Veredicto veredictoDe(const Entrega& entrega, const Ejercicio& ejercicio, const Opciones& opciones)
+bool tieneMarca(const std::string& bytes)
 {
-    if (!entrega.error.empty())
-        return sinCalificar(entrega.error);
-    const Lectura leida = leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS);
-    if (!leida.error.empty())
-        return sinCalificar(leida.error);
-    return corrige(leida.bytes, ejercicio, opciones);
+    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
+std::string metas()
+{
+    return std::string(nombreDeMeta(Meta::reducida)) + ", " + nombreDeMeta(Meta::escalonada) + ", " +
+           nombreDeMeta(Meta::triangular) + " o " + nombreDeMeta(Meta::identidad);
+}
+
+// The exercises to grade on, read and reduced, and the goal; or the usage
+// error that stops the command.
+struct Preparado {
+    std::vector<Ejercicio> ejercicios;
+    Opciones opciones;
+    bool clase = false;
+    std::string error;
+};
+
+Preparado deUnArchivo(const Orden& orden)
+{
+    Preparado p{{}, orden.opciones, false, ""};
+    if (orden.metaDeLaClave) {
+        p.error = "la meta «-» es la de la clave de una clase; con un archivo de datos, dé la meta: " + metas();
+        return p;
+    }
+    const fs::path ruta(orden.ejercicio);
+    const Lectura datos = leeArchivo(ruta, TAMANO_MAXIMO_EJERCICIO);
+    if (!datos.error.empty()) {
+        p.error = "no se puede leer el archivo del ejercicio " + entreComillas(orden.ejercicio) + ": " + datos.error;
+        return p;
+    }
+    if (datos.bytes.size() > TAMANO_MAXIMO_EJERCICIO) {
+        p.error = "el archivo del ejercicio " + entreComillas(orden.ejercicio) + " pasa de 256 MiB";
+        return p;
+    }
+    std::optional<Ejercicio> ejercicio = ejercicioDe(textoDeRuta(ruta.filename()), datos.bytes);
+    if (!ejercicio) {
+        p.error = entreComillas(orden.ejercicio) + " no es un archivo de datos de una matriz" +
+                  (tieneMarca(datos.bytes) ? " (empieza por una marca BOM, que opfilas no lee)" : "");
+        return p;
+    }
+    p.ejercicios.push_back(std::move(*ejercicio));
+    return p;
+}
+
+// The goal of a class: the command's, or else its key's.
+std::string metaDeLaClase(const Orden& orden, const Clase& clase, Opciones& opciones)
+{
+    if (!orden.metaDeLaClave)
+        return "";
+    if (!clase.conClave)
+        return entreComillas(orden.ejercicio) + " no tiene clave.csv que diga la meta: dé la meta en la orden (" + metas() + ")";
+    if (!clase.meta)
+        return "la clave de " + entreComillas(orden.ejercicio) +
+               " no dice el objetivo (la escribió una versión anterior de opfilas-ejercicio): dé la meta en la orden (" +
+               metas() + ")";
+    opciones.meta = *clase.meta;
+    return "";
+}
+
+Preparado deUnaClase(const Orden& orden)
+{
+    Preparado p{{}, orden.opciones, true, ""};
+    Clase clase = leeClase(fs::path(orden.ejercicio), TAMANO_MAXIMO_EJERCICIO);
+    if (p.error = clase.error; !p.error.empty())
+        return p;
+    if (p.error = metaDeLaClase(orden, clase, p.opciones); !p.error.empty())
+        return p;
+    for (DatosDeEjercicio& datos : clase.ejercicios) {
+        std::optional<Ejercicio> ejercicio = ejercicioDe(datos.nombre, std::move(datos.bytes));
+        if (!ejercicio) {
+            p.error = "el archivo de datos de " + entreComillas(datos.rotulo) + ", " + datos.nombre +
+                      ", no es un archivo de datos de una matriz";
+            return p;
+        }
+        ejercicio->rotulo = std::move(datos.rotulo);
+        p.ejercicios.push_back(std::move(*ejercicio));
+    }
+    return p;
+}
+
+Corregido corregido(const Entrega& entrega, const Preparado& p)
+{
+    Corregido c{entrega.archivo, entrega.alumno, {}};
+    const Lectura leida = entrega.error.empty() ? leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS) : Lectura{"", entrega.error};
+    if (!leida.error.empty()) {
+        c.veredicto = sinCalificar(leida.error);
+    } else if (!p.clase) {
+        c.veredicto = corrige(leida.bytes, p.ejercicios.front(), p.opciones);
+    } else {
+        EnClase hecho = corrigeEnClase(leida.bytes, p.ejercicios, p.opciones);
+        c.veredicto = std::move(hecho.veredicto);
+        if (hecho.ejercicio != nullptr)
+            c.ejercicio = hecho.ejercicio->rotulo;
+    }
+    return c;
 }
 
 int corrigeTodo(const Orden& orden)
 {
-    const fs::path rutaEjercicio(orden.ejercicio);
-    const Lectura datos = leeArchivo(rutaEjercicio, TAMANO_MAXIMO_EJERCICIO);
-    if (!datos.error.empty())
-        return usoErroneo("no se puede leer el archivo del ejercicio " + entreComillas(orden.ejercicio) + ": " + datos.error);
-    if (datos.bytes.size() > TAMANO_MAXIMO_EJERCICIO)
-        return usoErroneo("el archivo del ejercicio " + entreComillas(orden.ejercicio) + " pasa de 256 MiB");
-    const std::optional<Ejercicio> ejercicio = ejercicioDe(textoDeRuta(rutaEjercicio.filename()), datos.bytes);
-    if (!ejercicio) {
-        const bool marca = datos.bytes.starts_with("\xEF\xBB\xBF") || datos.bytes.starts_with("\xFF\xFE") ||
-                           datos.bytes.starts_with("\xFE\xFF");
-        return usoErroneo(entreComillas(orden.ejercicio) + " no es un archivo de datos de una matriz" +
-                          (marca ? " (empieza por una marca BOM, que opfilas no lee)" : ""));
-    }
-    if (const std::string inalcanzable = metaInalcanzable(*ejercicio, orden.opciones.meta); !inalcanzable.empty())
-        return usoErroneo(std::string("meta ") + nombreDeMeta(orden.opciones.meta) + ": " + inalcanzable);
+    const Preparado p = esClase(orden.ejercicio) ? deUnaClase(orden) : deUnArchivo(orden);
+    if (!p.error.empty())
+        return usoErroneo(p.error);
+    for (const Ejercicio& e : p.ejercicios)
+        if (const std::string inalcanzable = metaInalcanzable(e, p.opciones.meta); !inalcanzable.empty())
+            return usoErroneo(std::string("meta ") + nombreDeMeta(p.opciones.meta) + ": " +
+                              (p.clase ? e.rotulo + ": " : "") + inalcanzable);
 
-    const std::vector<Entrega> entregas = buscaEntregas(orden.respuestas, rutaEjercicio);
+    const std::vector<Entrega> entregas = buscaEntregas(orden.respuestas, fs::path(orden.ejercicio));
     if (entregas.empty())
         return usoErroneo("ningún archivo de respuestas en lo dado");
     std::vector<Corregido> resultados;
     resultados.reserve(entregas.size());
     for (const Entrega& entrega : entregas)
-        resultados.push_back({entrega.archivo, entrega.alumno, veredictoDe(entrega, *ejercicio, orden.opciones)});
+        resultados.push_back(corregido(entrega, p));
     ordena(resultados);
 
     const std::string texto = orden.formato == Formato::tabla
-                                  ? tablaEnTexto(resultados, orden.detalle)
+                                  ? tablaEnTexto(resultados, orden.detalle, p.clase)
                                   : tablaEnCsv(resultados, orden.formato == Formato::excel ? Dialecto::excel : Dialecto::rfc4180,
-                                               orden.detalle);
+                                               orden.detalle, p.clase);
     const Recuento recuento = recuentoDe(resultados);
     return escribe(texto, recuento.incorrectos == 0 && recuento.errores == 0 ? 0 : 1);
 }
@@ -97,7 +181,7 @@ int corrigeTodo(const Orden& orden)
 int main(int argc, char** argv)
 {
     entradaYSalidaBinarias();
-    const Orden orden = leeOrden(std::vector<std::string>(argv + 1, argv + argc));
+    const Orden orden = leeOrden(std::vector<std::string>(argv + 1, argv + argc), esClase);
     if (!orden.error.empty())
         return usoErroneo(orden.error + " (véase opfilas-corrige --help)");
     if (orden.ayuda)

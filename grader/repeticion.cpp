@@ -3,16 +3,85 @@
 #include "runner/respuestas.h"
 #include "runner/ejecutor.h"
 
+#include <functional>
+
 namespace corrector {
 
 namespace {
 
-Historia sesionCon(const std::string& respuestas, const Ejercicio& ejercicio)
+using Servidor = std::function<std::optional<std::string>(const std::string& nombre)>;
+
+Historia sesionCon(const std::string& respuestas, const Servidor& sirve)
 {
     Peticion p;
     p.respuestas = respuestas;
-    p.sirve = [&ejercicio](const std::string&) { return std::optional<std::string>(ejercicio.datos); };
+    p.sirve = sirve;
     return historiaDe(ejecutaSesion(p).sucesos);
+}
+
+Servidor elDe(const Ejercicio& ejercicio)
+{
+    return [&ejercicio](const std::string&) { return std::optional<std::string>(ejercicio.datos); };
+}
+
+Repeticion repiteCon(const std::string& respuestas, const Servidor& sirve)
+{
+    Repeticion r{sesionCon(respuestas, sirve)};
+    // Where the answers ran out, the dialogue does not tell; a 0 after them
+    // does: it ends the session at the menu and is refused at any prompt
+    // of a step (no row 0, no constant 0).
+    if (r.historia.empezada && r.historia.terminada && r.historia.fin == Fin::finDeEntrada) {
+        const bool lineaAbierta = !respuestas.empty() && respuestas.back() != '\n';
+        r.acabaEnElMenu = sesionCon(respuestas + (lineaAbierta ? "\n0\n" : "0\n"), sirve).fin == Fin::codigo0;
+    }
+    return r;
+}
+
+std::string ultimaParte(const std::string& nombre)
+{
+    const std::size_t barra = nombre.find_last_of("/\\");
+    return barra == std::string::npos ? nombre : nombre.substr(barra + 1);
+}
+
+const Ejercicio* delArchivo(const std::vector<Ejercicio>& clase, const std::string& nombre)
+{
+    const std::string archivo = ultimaParte(nombre);
+    for (const Ejercicio& e : clase)
+        if (e.nombre == archivo)
+            return &e;
+    return nullptr;
+}
+
+const Ejercicio* deLaMatriz(const std::vector<Ejercicio>& clase, const Matriz& inicial)
+{
+    for (const Ejercicio& e : clase)
+        if (e.inicial == inicial)
+            return &e;
+    return nullptr;
+}
+
+EnClase enLaClase(const std::string& respuestas, const std::vector<Ejercicio>& clase, const Opciones& opciones)
+{
+    std::optional<std::string> tecleado;
+    const Ejercicio* servido = nullptr;
+    const Repeticion r = repiteCon(respuestas, [&](const std::string& nombre) {
+        tecleado = nombre;
+        servido = delArchivo(clase, nombre);
+        return servido != nullptr ? std::optional<std::string>(servido->datos) : std::nullopt;
+    });
+    const Historia& h = r.historia;
+    const Ejercicio* e = servido;
+    if (e == nullptr && h.empezada && h.origen == Origen::teclado)
+        e = deLaMatriz(clase, h.inicial);
+    if (e != nullptr)
+        return {califica(r, *e, opciones), e};
+    if (tecleado)
+        return {ajena(r, "ejercicio ajeno: «" + *tecleado + "» no es el archivo de datos de ningún ejercicio de la clase")};
+    // A class of one tells where a typed matrix differs from its own; a
+    // session that never had its matrix needs no exercise to say so.
+    if (clase.size() == 1 || !h.empezada)
+        return {califica(r, clase.front(), opciones)};
+    return {ajena(r, "otra matriz: la tecleada no es la de ningún ejercicio de la clase")};
 }
 
 } // namespace
@@ -21,7 +90,7 @@ std::optional<Ejercicio> ejercicioDe(std::string nombre, std::string datos)
 {
     Ejercicio e{std::move(nombre), std::move(datos), {}, std::nullopt};
     // Read from its file, then code 100: the program's own reduction.
-    const Historia h = sesionCon("0\nejercicio\n100\n", e);
+    const Historia h = sesionCon("0\nejercicio\n100\n", elDe(e));
     if (!h.empezada)
         return std::nullopt;
     e.inicial = h.inicial;
@@ -32,15 +101,7 @@ std::optional<Ejercicio> ejercicioDe(std::string nombre, std::string datos)
 
 Repeticion repite(const std::string& respuestas, const Ejercicio& ejercicio)
 {
-    Repeticion r{sesionCon(respuestas, ejercicio)};
-    // Where the answers ran out, the dialogue does not tell; a 0 after them
-    // does: it ends the session at the menu and is refused at any prompt
-    // of a step (no row 0, no constant 0).
-    if (r.historia.empezada && r.historia.terminada && r.historia.fin == Fin::finDeEntrada) {
-        const bool lineaAbierta = !respuestas.empty() && respuestas.back() != '\n';
-        r.acabaEnElMenu = sesionCon(respuestas + (lineaAbierta ? "\n0\n" : "0\n"), ejercicio).fin == Fin::codigo0;
-    }
-    return r;
+    return repiteCon(respuestas, elDe(ejercicio));
 }
 
 Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Opciones& opciones)
@@ -52,6 +113,19 @@ Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Op
     if (!respuestas.nota.empty())
         v.notas.push_back(respuestas.nota);
     return v;
+}
+
+EnClase corrigeEnClase(const std::string& bytes, const std::vector<Ejercicio>& clase, const Opciones& opciones)
+{
+    if (clase.empty())
+        return {sinCalificar("la clase no tiene ningún ejercicio")};
+    const Respuestas respuestas = respuestasDe(bytes);
+    if (!respuestas.error.empty())
+        return {sinCalificar(respuestas.error)};
+    EnClase hecho = enLaClase(respuestas.texto, clase, opciones);
+    if (!respuestas.nota.empty())
+        hecho.veredicto.notas.push_back(respuestas.nota);
+    return hecho;
 }
 
 } // namespace corrector

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace corrector {
 
@@ -21,5 +22,17 @@ Repeticion repite(const std::string& respuestas, const Ejercicio& ejercicio);
 // An answers file's bytes, read as text, replayed and graded; a file that
 // cannot be read as text is an error, with the reason.
 Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Opciones& opciones);
+
+// A class: each student has one of its exercises, and a session finds its
+// own by the data file's name it types (its last part: a folder typed
+// before it does not matter), which is served that exercise's bytes alone;
+// a session typed at the keyboard, by its matrix. A session that is none of
+// them is incorrect: "ejercicio ajeno", "otra matriz".
+struct EnClase {
+    Veredicto veredicto;
+    const Ejercicio* ejercicio = nullptr; // the one it was graded on; none for none
+};
+
+EnClase corrigeEnClase(const std::string& bytes, const std::vector<Ejercicio>& clase, const Opciones& opciones);
 
 } // namespace corrector

@@ -3,20 +3,22 @@
 #include "runner/utf8.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
+#include <vector>
 
 namespace corrector {
 
 namespace {
 
-constexpr std::size_t COLUMNAS = 9;
-using Fila = std::array<std::string, COLUMNAS>;
+using Fila = std::vector<std::string>;
 
 const Fila CABECERA = {"archivo", "alumno", "veredicto", "pasos", "meta en", "progreso", "deshaceres", "rechazos", "notas"};
 
 // The numbers, right-aligned; the texts, left-aligned.
-constexpr std::array<bool, COLUMNAS> A_LA_DERECHA = {false, false, false, true, true, true, true, true, false};
+const std::vector<bool> A_LA_DERECHA = {false, false, false, true, true, true, true, true, false};
+
+// Where a class's column goes: after the student's.
+constexpr std::ptrdiff_t EJERCICIO = 2;
 
 const char NINGUNO[] = "—";
 
@@ -25,12 +27,20 @@ std::string numero(const Veredicto& v, std::optional<int> valor)
     return v.repetida && valor ? std::to_string(*valor) : NINGUNO;
 }
 
-Fila filaDe(const Corregido& r)
+template <typename T>
+std::vector<T> conEjercicio(std::vector<T> fila, T ejercicio)
+{
+    fila.insert(fila.begin() + EJERCICIO, std::move(ejercicio));
+    return fila;
+}
+
+Fila filaDe(const Corregido& r, bool porEjercicio)
 {
     const Veredicto& v = r.veredicto;
     const std::string progreso = v.repetida && v.logradas ? std::to_string(*v.logradas) + " de " + std::to_string(v.columnas) : NINGUNO;
-    return {legible(r.archivo), legible(r.alumno), nombreDeJuicio(v.juicio), numero(v, v.pasos), numero(v, v.metaEn),
-            progreso, numero(v, v.deshaceres), numero(v, v.rechazos), legible(notasEnLinea(v))};
+    Fila fila = {legible(r.archivo), legible(r.alumno), nombreDeJuicio(v.juicio), numero(v, v.pasos), numero(v, v.metaEn),
+                 progreso, numero(v, v.deshaceres), numero(v, v.rechazos), legible(notasEnLinea(v))};
+    return porEjercicio ? conEjercicio(std::move(fila), r.ejercicio.empty() ? std::string(NINGUNO) : legible(r.ejercicio)) : fila;
 }
 
 void anadeCelda(std::string& linea, const std::string& celda, std::size_t ancho, bool derecha)
@@ -39,14 +49,14 @@ void anadeCelda(std::string& linea, const std::string& celda, std::size_t ancho,
     linea += derecha ? relleno + celda : celda + relleno;
 }
 
-std::string lineaDe(const Fila& fila, const std::array<std::size_t, COLUMNAS>& anchos)
+std::string lineaDe(const Fila& fila, const std::vector<std::size_t>& anchos, const std::vector<bool>& aLaDerecha)
 {
     std::string linea;
-    for (std::size_t c = 0; c < COLUMNAS; ++c) {
+    for (std::size_t c = 0; c < fila.size(); ++c) {
         if (c > 0)
             linea += "  ";
         // The last column is not padded, so no line ends in blanks.
-        anadeCelda(linea, fila[c], c + 1 < COLUMNAS ? anchos[c] : 0, A_LA_DERECHA[c]);
+        anadeCelda(linea, fila[c], c + 1 < fila.size() ? anchos[c] : 0, aLaDerecha[c]);
     }
     while (!linea.empty() && linea.back() == ' ')
         linea.pop_back();
@@ -69,22 +79,24 @@ std::string pasosDe(const Corregido& r)
 
 } // namespace
 
-std::string tablaEnTexto(const std::vector<Corregido>& resultados, bool detalle)
+std::string tablaEnTexto(const std::vector<Corregido>& resultados, bool detalle, bool porEjercicio)
 {
+    const Fila cabecera = porEjercicio ? conEjercicio(CABECERA, std::string("ejercicio")) : CABECERA;
+    const std::vector<bool> aLaDerecha = porEjercicio ? conEjercicio(A_LA_DERECHA, false) : A_LA_DERECHA;
     std::vector<Fila> filas;
     filas.reserve(resultados.size());
-    std::array<std::size_t, COLUMNAS> anchos{};
-    for (std::size_t c = 0; c < COLUMNAS; ++c)
-        anchos[c] = puntosDeCodigo(CABECERA[c]);
+    std::vector<std::size_t> anchos(cabecera.size());
+    for (std::size_t c = 0; c < cabecera.size(); ++c)
+        anchos[c] = puntosDeCodigo(cabecera[c]);
     for (const Corregido& r : resultados) {
-        filas.push_back(filaDe(r));
-        for (std::size_t c = 0; c < COLUMNAS; ++c)
+        filas.push_back(filaDe(r, porEjercicio));
+        for (std::size_t c = 0; c < cabecera.size(); ++c)
             anchos[c] = std::max(anchos[c], puntosDeCodigo(filas.back()[c]));
     }
 
-    std::string texto = lineaDe(CABECERA, anchos);
+    std::string texto = lineaDe(cabecera, anchos, aLaDerecha);
     for (const Fila& fila : filas)
-        texto += lineaDe(fila, anchos);
+        texto += lineaDe(fila, anchos, aLaDerecha);
     texto += "\n" + resumenDe(recuentoDe(resultados)) + "\n";
     if (detalle)
         for (const Corregido& r : resultados)

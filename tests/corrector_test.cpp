@@ -266,3 +266,33 @@ TEST(Corrige, EncodingsThatEditorsSaveAreGradedAsTheirText)
         EXPECT_EQ(v.notas, std::vector<std::string>{c.nota});
     }
 }
+
+// A class of one (a single exercise's folder): the name typed must be its
+// data file's, as for a class, and a typed matrix is told where it differs.
+TEST(CorrigeEnClase, AClassOfOne)
+{
+    const std::vector<Ejercicio> clase{delEjemplo()};
+    const struct {
+        std::string respuestas;
+        bool graduada; // graded on the exercise
+        Juicio juicio;
+        const char* nota;
+    } casos[] = {
+        {solucionSinCero() + "0\n", true, Juicio::correcto, ""},
+        {"0\nmi-matriz.txt\n" + pasosDeLaSolucion() + "0\n", false, Juicio::incorrecto,
+         "ejercicio ajeno: «mi-matriz.txt» no es el archivo de datos de ningún ejercicio de la clase"},
+        {tecleada("2\n1\n1\n5\n3\n2\n1\n0\n0\n") + pasosDeLaSolucion() + "0\n", false, Juicio::incorrecto,
+         "otra matriz: la entrada (2,1) es 5, no 1"},
+        {"\xEF\xBB\xBF" + solucionSinCero() + "0\n", true, Juicio::correcto, "marca BOM de UTF-8 quitada"},
+    };
+    for (const auto& c : casos) {
+        const EnClase hecho = corrigeEnClase(c.respuestas, clase, con(Meta::identidad));
+        EXPECT_EQ(hecho.ejercicio != nullptr, c.graduada) << c.respuestas;
+        EXPECT_EQ(hecho.veredicto.juicio, c.juicio) << c.respuestas << todasLasNotas(hecho.veredicto);
+        if (*c.nota != '\0') {
+            EXPECT_NE(std::find(hecho.veredicto.notas.begin(), hecho.veredicto.notas.end(), c.nota), hecho.veredicto.notas.end())
+                << todasLasNotas(hecho.veredicto);
+        }
+    }
+    EXPECT_EQ(corrigeEnClase(solucionSinCero(), {}, con(Meta::identidad)).veredicto.juicio, Juicio::error);
+}

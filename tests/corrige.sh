@@ -150,6 +150,15 @@ grep -q '^entregas/Beto/otro-camino.txt  *correcto' dos || { falla "a file given
 "$corrige" --detalle identidad matriz.txt entregas/Ana >detalle
 grep -qxF '   1. F₁ ↔ F₃' detalle && grep -qxF '   7. F₂ → F₂ − F₃' detalle || { falla "the detail:"; cat detalle; }
 
+# A single exercise's folder, as the generator leaves it: a class of one,
+# where the name typed must be its data file's.
+mkdir -p uno/docente
+cp matriz.txt "$ejercicio/respuestas.txt" uno/docente/
+"$corrige" identidad uno entregas/Ana entregas/Luis >uno.txt
+grep -q '^entregas/Ana/respuestas.txt  *matriz.txt  *correcto ' uno.txt &&
+    grep -q '^entregas/Luis/nombre-propio.txt  *—  *incorrecto .*ejercicio ajeno: «mi_matriz.txt»' uno.txt ||
+    { falla "a single exercise's folder:"; cat uno.txt; }
+
 # Usage errors: status 2, nothing on standard output, one line on standard error.
 printf '3 3\n1 2 3\n2 4 6\n1 1 1\n' >singular.txt
 mkdir vacia
@@ -169,6 +178,11 @@ uso identidad entregas/Ana/respuestas.txt entregas
 uso identidad singular.txt entregas
 uso identidad matriz.txt vacia
 uso identidad matriz.txt
+uso - matriz.txt entregas
+uso - uno entregas
+uso uno entregas
+uso vacia entregas
+uso identidad vacia/clave.csv entregas
 
 "$corrige" --help | head -n 1 | grep -q '^Uso: opfilas-corrige' || falla "--help"
 [ "$("$corrige" --version)" = "opfilas-corrige $version" ] || falla "--version: $("$corrige" --version)"

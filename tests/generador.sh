@@ -1,35 +1,62 @@
 #!/usr/bin/env bash
 # opfilas-ejercicio run as a teacher runs it: every reference solution it
 # writes, replayed by the built program in its docente/ folder, gives
-# esperado.txt byte for byte with status 0; alumno/ holds the task and the
-# data file alone; the same seed gives the same folders; a bad request ends
-# with status 2, one line on standard error and nothing written.
-# Usage: generador.sh GENERATOR PROGRAM
+# esperado.txt byte for byte with status 0, and is graded correct by the
+# built grader, alone and with its class in one run, by the commands of
+# corrige.txt; alumno/ holds the task and the data file alone; the same seed
+# gives the same folders; a class of 30 with answers mixed from its
+# exercises and another class's is graded each file on its own exercise; a
+# bad request ends with status 2, one line on standard error and nothing
+# written.
+# Usage: generador.sh GENERATOR PROGRAM GRADER
 set -u
 generador=$(realpath "$1")
 programa=$(realpath "$2")
+corrige=$(realpath "$3")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fallos=0
 falla() { echo "FAIL: $*"; fallos=$((fallos + 1)); }
 
-# Every docente/ under $1 replayed; every alumno/ with its two files.
+# The commands of a corrige.txt, the built grader in place of its name: the
+# class's first, then this exercise's alone.
+ordenes() { sed -n 's|^  opfilas-corrige |"$corrige" |p' "$1"; }
+
+# Every docente/ under $1 replayed and graded; every alumno/ with its two
+# files. $2 is a scratch folder, where the class's command of corrige.txt is
+# run on every reference solution at once.
 comprueba() {
-    local clase=$1 docente alumno salida estado archivos
-    for docente in $(find "$clase" -type d -name docente | sort); do
+    local clase=$1 aparte=$2 docente alumno salida estado archivos datos ejercicio orden=""
+    mkdir -p "$aparte/entregas"
+    while IFS= read -r docente <&3; do
         salida=$(cd "$docente" && "$programa" <respuestas.txt 2>&1 >salida.txt; echo "status $?")
         [ "$salida" = "status 0" ] || falla "$docente: $salida"
         cmp -s "$docente/salida.txt" "$docente/esperado.txt" || falla "$docente: the replay differs from esperado.txt"
-        # Still to come with the grader: the command of corrige.txt, run on
-        # this folder's respuestas.txt, must say it is correct.
         rm -f "$docente/salida.txt"
+        # This exercise's answers alone, by its command: correct (status 0).
+        mkdir "$docente/respuestas"
+        cp "$docente/respuestas.txt" "$docente/respuestas/"
+        salida=$(cd "$docente" && eval "$(ordenes corrige.txt | sed -n 2p)" 2>&1; echo "status $?")
+        [[ "$salida" == *$'\nrespuestas.txt '*' correcto '*$'\nstatus 0' ]] ||
+            falla "$docente: its reference solution graded: $salida"
+        rm -r "$docente/respuestas"
         alumno=$(dirname "$docente")/alumno
         archivos=$(cd "$alumno" && ls | sort | tr '\n' ' ')
         datos=$(sed -n 2p "$docente/respuestas.txt")
         [ "$archivos" = "$(printf '%s\n' enunciado.txt "$datos" | sort | tr '\n' ' ')" ] ||
             falla "$alumno holds: $archivos"
         cmp -s "$alumno/$datos" "$docente/$datos" || falla "$alumno/$datos differs from the teacher's"
-    done
+        # In the class's answers, a student named after the exercise: graded on it.
+        ejercicio=$(basename "$(dirname "$docente")")
+        [ -e "$clase/clave.csv" ] || ejercicio=$datos
+        mkdir "$aparte/entregas/$ejercicio"
+        cp "$docente/respuestas.txt" "$aparte/entregas/$ejercicio/"
+        echo "correcto,$ejercicio,$ejercicio" >>"$aparte/esperado"
+        [ -n "$orden" ] || orden=$(ordenes "$docente/corrige.txt" | sed -n 1p)
+    done 3< <(find "$clase" -type d -name docente | sort)
+    (cd "$aparte" && eval "$orden" --csv >notas.csv 2>errores) || falla "$clase: the class graded: $(cat "$aparte/errores")"
+    tail -n +2 "$aparte/notas.csv" | tr -d '\r' | cut -d, -f2-4 | sort >"$aparte/hallado"
+    sort "$aparte/esperado" | cmp -s - "$aparte/hallado" || falla "$clase: the class graded: $(cat "$aparte/notas.csv")"
 }
 
 n=0
@@ -41,7 +68,7 @@ while read -r opciones; do
         continue
     fi
     [ -s "$dir/errores" ] && falla "$opciones wrote on standard error: $(cat "$dir/errores")"
-    comprueba "$dir/caso-$n"
+    comprueba "$dir/caso-$n" "$dir/corrige-$n"
 done <<'FIN'
 --filas 3 --columnas 3
 --filas 1 --columnas 1 --cantidad 3
@@ -69,6 +96,60 @@ diff -r "$dir/a/clase" "$dir/b/clase" >/dev/null || falla "the same seed gave di
 semilla=$(sed -n 2p "$dir/c/clase/clave.csv" | cut -d, -f3)
 (cd "$dir/d" && "$generador" --filas 3 --columnas 5 --cantidad 2 --semilla "$semilla" clase >/dev/null)
 diff -r "$dir/c/clase" "$dir/d/clase" >/dev/null || falla "the seed written in clave.csv does not give the same folders"
+
+# A folder's name that must be quoted: the commands of ficha.txt and
+# corrige.txt, run as written, give the same exercise and grade it.
+mkdir "$dir/e" "$dir/f"
+(cd "$dir/e" && "$generador" --filas 3 --columnas 3 --semilla 5 "clase d'Ana" >/dev/null)
+orden=$(sed -n 's|^  opfilas-ejercicio |"$generador" |p' "$dir/e/clase d'Ana/docente/ficha.txt")
+(cd "$dir/f" && eval "$orden" >/dev/null)
+diff -r "$dir/e/clase d'Ana" "$dir/f/clase d'Ana" >/dev/null || falla "the command of ficha.txt, run, gives another exercise"
+comprueba "$dir/e/clase d'Ana" "$dir/e"
+
+# A class of 30 graded in one run, its goal from clave.csv, the answers
+# mixed: each exercise's reference solution in some student's folder, two
+# that reach the goal and lose it, one that types its matrix at the
+# keyboard, and one from another class (another seed): each file graded on
+# the exercise whose data file (or matrix) its session types, the other
+# class's on none.
+c=$dir/mezcla
+mkdir "$c"
+(cd "$c" && "$generador" --filas 4 --columnas 4 --cantidad 30 --semilla 2026 clase >/dev/null &&
+    "$generador" --filas 4 --columnas 4 --cantidad 30 --semilla 77 otra >/dev/null) || falla "the classes to mix"
+e=$c/entregas
+for k in $(seq 1 30); do
+    ejercicio=$(printf 'ejercicio-%02d' $((k * 7 % 30 + 1)))
+    mkdir -p "$e/alumno $k"
+    cp "$c/clase/$ejercicio/docente/respuestas.txt" "$e/alumno $k/"
+    echo "alumno $k/respuestas.txt,correcto,$ejercicio" >>"$c/esperado"
+done
+for v in 03 17; do
+    mkdir "$e/pierde $v"
+    { sed '$d' "$c/clase/ejercicio-$v/docente/respuestas.txt"; printf '1\n1\n2\n0\n'; } >"$e/pierde $v/r.txt"
+    echo "pierde $v/r.txt,incorrecto,ejercicio-$v" >>"$c/esperado"
+done
+mkdir "$e/teclado"
+referencia=$c/clase/ejercicio-11/docente/respuestas.txt
+datos=$c/clase/ejercicio-11/docente/$(sed -n 2p "$referencia")
+{ echo 1; tr ' ' '\n' <"$datos"; tail -n +3 "$referencia"; } >"$e/teclado/r.txt"
+echo "teclado/r.txt,correcto,ejercicio-11" >>"$c/esperado"
+mkdir "$e/otra clase"
+cp "$c/otra/ejercicio-05/docente/respuestas.txt" "$e/otra clase/"
+ajeno=$(sed -n 2p "$e/otra clase/respuestas.txt")
+grep -qF ",$ajeno," "$c/clase/clave.csv" && falla "the other class's data file is named as one of this class's"
+echo "otra clase/respuestas.txt,incorrecto," >>"$c/esperado"
+(cd "$c" && "$corrige" --csv clase/ entregas/ >notas.csv 2>errores)
+estado=$?
+[ $estado = 1 ] || falla "the mixed class: status $estado, expected 1: $(cat "$c/errores")"
+tail -n +2 "$c/notas.csv" | tr -d '\r' | cut -d, -f1,2,4 | sort >"$c/hallado"
+sort "$c/esperado" | diff - "$c/hallado" >/dev/null || { falla "the mixed class, expected and graded:"; sort "$c/esperado" | diff - "$c/hallado"; }
+grep -qF "otra clase/respuestas.txt,incorrecto,otra clase,,0,,,,0,0,ejercicio ajeno: «$ajeno» " "$c/notas.csv" ||
+    falla "the other class's file: $(grep -F 'otra clase' "$c/notas.csv")"
+grep -qF 'teclado/r.txt,correcto,teclado,ejercicio-11,' "$c/notas.csv" && grep -F 'teclado/r.txt' "$c/notas.csv" | grep -qF 'matriz tecleada' ||
+    falla "the typed matrix: $(grep -F 'teclado' "$c/notas.csv")"
+(cd "$c" && "$corrige" reducida clase/clave.csv entregas/ >tabla)
+head -n 1 "$c/tabla" | grep -q '^archivo  *alumno  *ejercicio  *veredicto ' || falla "the table's header: $(head -n 1 "$c/tabla")"
+tail -n 1 "$c/tabla" | grep -qxF 'Total: 34 archivos; correcto: 31, incorrecto: 3, error: 0' || falla "the table's summary: $(tail -n 1 "$c/tabla")"
 
 # Bad requests: status 2, one line on standard error, nothing written.
 mkdir "$dir/llena"

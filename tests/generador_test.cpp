@@ -492,11 +492,12 @@ TEST(Generador, TheSystemInWords)
               "  -x₁      +   x₃ =   0\n");
 }
 
-// clave.csv: a header and one record per exercise, each of five fields and
-// ended by CRLF.
+// clave.csv: a header and one record per exercise, each of six fields (the
+// goal among them, for the grader) and ended by CRLF.
 TEST(Generador, TheKeyIsCsv)
 {
-    const Pedido p = pedidoDe({"--filas", "2", "--columnas", "3", "--semilla", "8", "--cantidad", "3"});
+    const Pedido p =
+        pedidoDe({"--filas", "2", "--columnas", "3", "--semilla", "8", "--cantidad", "3", "--objetivo", "escalonada"});
     const Generacion g = generaEjercicios(p, programa());
     const std::string clave = claveDe(p, g.ejercicios);
     std::vector<std::string> lineas;
@@ -507,10 +508,10 @@ TEST(Generador, TheKeyIsCsv)
         desde = fin + 2;
     }
     ASSERT_EQ(lineas.size(), 4u);
-    EXPECT_EQ(lineas[0], "variante,archivo,semilla,generador,matriz");
+    EXPECT_EQ(lineas[0], "variante,archivo,semilla,generador,objetivo,matriz");
     for (std::size_t k = 1; k < lineas.size(); ++k) {
         const Ejercicio& e = g.ejercicios[k - 1];
-        EXPECT_EQ(lineas[k], std::to_string(k) + "," + e.archivo + ",8,1," + enUnaLinea(e.matriz));
+        EXPECT_EQ(lineas[k], std::to_string(k) + "," + e.archivo + ",8,1,escalonada," + enUnaLinea(e.matriz));
     }
 }
 

@@ -36,7 +36,9 @@ protected:
 
 #if defined(ASIGNADOR_GLIBC)
 // The block counted for a request is the one glibc's allocator gives: what
-// it lets be used, and its header.
+// it lets be used, and its header. A free block reused for the request may
+// be up to one smallest block larger, when what is left of it could not be
+// a block of its own: so the count is never more than the allocator takes.
 TEST(BloqueDeMemoria, AsTheAllocatorGivesIt)
 {
     std::vector<std::size_t> pedidos;
@@ -47,7 +49,10 @@ TEST(BloqueDeMemoria, AsTheAllocatorGivesIt)
     for (const std::size_t pedido : pedidos) {
         void* bloque = std::malloc(pedido);
         ASSERT_NE(bloque, nullptr);
-        EXPECT_EQ(bloqueDeMemoria(pedido), malloc_usable_size(bloque) + 8) << pedido << " bytes";
+        const std::size_t dado = malloc_usable_size(bloque) + 8;
+        EXPECT_LE(bloqueDeMemoria(pedido), dado) << pedido << " bytes";
+        EXPECT_GT(bloqueDeMemoria(pedido) + 32, dado) << pedido << " bytes";
+        EXPECT_EQ(bloqueDeMemoria(pedido) % 16, 0u) << pedido << " bytes";
         std::free(bloque);
     }
 }

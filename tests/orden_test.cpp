@@ -59,6 +59,40 @@ TEST(Orden, UsageErrorsInOneLine)
         EXPECT_EQ(leeOrden(c.argumentos).error, c.error);
 }
 
+// For a class, META may be "-" or left out: the key gives it.
+TEST(Orden, AClassMayLeaveItsGoalToItsKey)
+{
+    const auto esClase = [](const std::string& a) { return a == "clase" || a.ends_with("clave.csv"); };
+    const struct {
+        std::vector<std::string> argumentos;
+        bool metaDeLaClave;
+        Meta meta;
+        const char* ejercicio;
+        std::vector<std::string> respuestas;
+        const char* error;
+    } casos[] = {
+        {{"clase", "entregas"}, true, Meta::reducida, "clase", {"entregas"}, ""},
+        {{"-", "clase/clave.csv", "a", "b"}, true, Meta::reducida, "clase/clave.csv", {"a", "b"}, ""},
+        {{"escalonada", "clase", "entregas"}, false, Meta::escalonada, "clase", {"entregas"}, ""},
+        {{"--csv", "clase", "--estricto", "entregas"}, true, Meta::reducida, "clase", {"entregas"}, ""},
+        {{"clase"}, true, Meta::reducida, "clase", {}, "faltan los archivos de respuestas"},
+        {{"-"}, true, Meta::reducida, "", {}, "falta el archivo de datos del ejercicio"},
+        {{"matriz.txt", "entregas"}, false, Meta::reducida, "", {}, "meta desconocida: «matriz.txt»; las metas son reducida, escalonada, triangular o identidad"},
+    };
+    for (const auto& c : casos) {
+        const Orden o = leeOrden(c.argumentos, esClase);
+        EXPECT_EQ(o.error, c.error) << c.argumentos[0];
+        if (*c.error != '\0')
+            continue;
+        EXPECT_EQ(o.metaDeLaClave, c.metaDeLaClave) << c.argumentos[0];
+        EXPECT_EQ(o.opciones.meta, c.meta) << c.argumentos[0];
+        EXPECT_EQ(o.ejercicio, c.ejercicio) << c.argumentos[0];
+        EXPECT_EQ(o.respuestas, c.respuestas) << c.argumentos[0];
+    }
+    // Without a way to tell a class, a word that is no goal is an unknown goal.
+    EXPECT_EQ(leeOrden({"clase", "entregas"}).error.substr(0, 17), "meta desconocida:");
+}
+
 namespace {
 
 class Entregas : public testing::Test {

@@ -116,3 +116,23 @@ TEST(Csv, ForExcelSemicolonsAMarkAndNoFormulas)
     EXPECT_EQ(lineas[5], "\"suelto, \"\"raro\"\".txt\";error;;;;;;;;es una imagen PNG;\r");
     EXPECT_EQ(lineas[6], "'=HIPERVINCULO(x).txt;correcto;'-Ana;1;0;3;3;0;0;;\"F₁ ↔ F₃");
 }
+
+TEST(Tabla, AClassSaysTheExerciseEachFileWasGradedOn)
+{
+    std::vector<Corregido> r = resultados();
+    r[0].ejercicio = "ejercicio-07";
+    r[1].ejercicio = "ej-12-k3q.txt";
+    const std::vector<std::string> lineas = lineasDe(tablaEnTexto(r, false, true));
+    const std::size_t ejercicio = columnaDe(lineas[0], "ejercicio");
+    EXPECT_LT(columnaDe(lineas[0], "alumno"), ejercicio);
+    EXPECT_LT(ejercicio, columnaDe(lineas[0], "veredicto"));
+    EXPECT_EQ(columnaDe(lineas[1], "ejercicio-07"), ejercicio) << lineas[1];
+    EXPECT_EQ(columnaDe(lineas[2], "ej-12-k3q.txt"), ejercicio) << lineas[2];
+    EXPECT_EQ(columnaDe(lineas[3], "—"), ejercicio) << lineas[3]; // graded on none
+    EXPECT_EQ(columnaDe(lineas[1], "correcto"), columnaDe(lineas[0], "veredicto"));
+
+    EXPECT_EQ(tablaEnCsv({r[0], r[2]}, Dialecto::rfc4180, false, true),
+              "archivo,veredicto,alumno,ejercicio,pasos,meta_en,progreso,columnas,deshaceres,rechazos,notas\r\n"
+              "Ángela Núñez/respuestas.txt,correcto,Ángela Núñez,ejercicio-07,7,7,3,3,0,0,\r\n"
+              "\"suelto, \"\"raro\"\".txt\",error,,,,,,,,,es una imagen PNG\r\n");
+}

@@ -1,0 +1,136 @@
+#include "grader/clase.h"
+
+#include "grader/archivos.h"
+#include "grader/clave.h"
+
+#include <algorithm>
+#include <map>
+#include <system_error>
+
+namespace corrector {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The largest key: 999 exercises of 20 x 20 entries take some 2 MB.
+constexpr std::size_t TAMANO_MAXIMO_CLAVE = std::size_t{64} * 1024 * 1024;
+
+std::string entreComillas(const fs::path& ruta) { return "«" + textoDeRuta(ruta) + "»"; }
+
+Clase rechazo(std::string motivo)
+{
+    Clase c;
+    c.error = std::move(motivo);
+    return c;
+}
+
+// A data file read for the class, or why it cannot be.
+std::string leeDatos(const fs::path& ruta, std::size_t limite, DatosDeEjercicio& datos)
+{
+    Lectura leida = leeArchivo(ruta, limite);
+    if (!leida.error.empty())
+        return "no se puede leer " + entreComillas(ruta) + ": " + leida.error;
+    if (leida.bytes.size() > limite)
+        return entreComillas(ruta) + " es demasiado grande para un archivo de datos";
+    datos.bytes = std::move(leida.bytes);
+    return "";
+}
+
+// Which folder under carpeta holds each name in its docente/.
+std::map<std::string, fs::path> carpetasDeLosDatos(const fs::path& carpeta)
+{
+    std::map<std::string, fs::path> donde;
+    std::error_code ec;
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const fs::path docente = it->path() / "docente";
+        std::error_code ecDocente;
+        for (fs::directory_iterator d(docente, ecDocente); !ecDocente && d != fin; d.increment(ecDocente))
+            donde.emplace(textoDeRuta(d->path().filename()), it->path());
+    }
+    return donde;
+}
+
+Clase conClave(const fs::path& rutaClave, std::size_t limite)
+{
+    const Lectura leida = leeArchivo(rutaClave, TAMANO_MAXIMO_CLAVE);
+    if (!leida.error.empty())
+        return rechazo("no se puede leer " + entreComillas(rutaClave) + ": " + leida.error);
+    if (leida.bytes.size() > TAMANO_MAXIMO_CLAVE)
+        return rechazo(entreComillas(rutaClave) + " es demasiado grande para una clave");
+    const Clave clave = leeClave(leida.bytes);
+    if (!clave.error.empty())
+        return rechazo(entreComillas(rutaClave) + " no es una clave de opfilas-ejercicio: " + clave.error);
+
+    const fs::path carpeta = rutaClave.has_parent_path() ? rutaClave.parent_path() : fs::path(".");
+    const std::map<std::string, fs::path> donde = carpetasDeLosDatos(carpeta);
+    Clase clase;
+    clase.meta = clave.meta;
+    clase.conClave = true;
+    for (const std::string& nombre : clave.archivos) {
+        const auto d = donde.find(nombre);
+        if (d == donde.end())
+            return rechazo(entreComillas(rutaClave) + " nombra " + nombre + ", que no está en la carpeta docente/ de ningún ejercicio de " +
+                           entreComillas(carpeta));
+        DatosDeEjercicio datos{textoDeRuta(d->second.filename()), nombre, ""};
+        if (std::string no = leeDatos(d->second / "docente" / fs::path(nombre), limite, datos); !no.empty())
+            return rechazo(std::move(no));
+        clase.ejercicios.push_back(std::move(datos));
+    }
+    return clase;
+}
+
+// A line of text, without its line end; from moves past it.
+std::string lineaDe(const std::string& texto, std::size_t& desde)
+{
+    const std::size_t fin = std::min(texto.find('\n', desde), texto.size());
+    std::string linea = texto.substr(std::min(desde, texto.size()), fin - std::min(desde, fin));
+    desde = fin + 1;
+    if (linea.ends_with('\r'))
+        linea.pop_back();
+    return linea;
+}
+
+// The data file's name is the reference solution's second answer.
+Clase deUnEjercicio(const fs::path& carpeta, std::size_t limite)
+{
+    const fs::path respuestas = carpeta / "docente" / "respuestas.txt";
+    const Lectura leida = leeArchivo(respuestas, 64 * 1024);
+    if (!leida.error.empty())
+        return rechazo("no se puede leer " + entreComillas(respuestas) + ", que nombra el archivo de datos del ejercicio: " +
+                       leida.error);
+    std::size_t desde = 0;
+    const std::string eleccion = lineaDe(leida.bytes, desde);
+    const std::string nombre = lineaDe(leida.bytes, desde);
+    if (eleccion != "0" || !esNombreSolo(nombre))
+        return rechazo(entreComillas(respuestas) + " no lee la matriz de un archivo de datos");
+    DatosDeEjercicio datos{nombre, nombre, ""};
+    if (std::string no = leeDatos(carpeta / "docente" / fs::path(nombre), limite, datos); !no.empty())
+        return rechazo(std::move(no));
+    Clase clase;
+    clase.ejercicios.push_back(std::move(datos));
+    return clase;
+}
+
+} // namespace
+
+bool esClase(const std::string& argumento)
+{
+    std::error_code ec;
+    const fs::path ruta(argumento);
+    return fs::is_directory(ruta, ec) || ruta.filename() == "clave.csv";
+}
+
+Clase leeClase(const fs::path& ruta, std::size_t limite)
+{
+    std::error_code ec;
+    if (!fs::is_directory(ruta, ec))
+        return conClave(ruta, limite);
+    if (fs::exists(ruta / "clave.csv", ec))
+        return conClave(ruta / "clave.csv", limite);
+    if (fs::is_directory(ruta / "docente", ec))
+        return deUnEjercicio(ruta, limite);
+    return rechazo(entreComillas(ruta) + " no es la carpeta de una clase ni de un ejercicio de opfilas-ejercicio: no tiene clave.csv ni docente/");
+}
+
+} // namespace corrector

@@ -1,0 +1,120 @@
+#include "grader/clave.h"
+
+#include <algorithm>
+
+namespace corrector {
+
+namespace {
+
+using Registro = std::vector<std::string>;
+
+// RFC 4180's records: a field in quotes may hold the separator, quotes
+// doubled and line breaks. Nothing when a quote is left open.
+std::optional<std::vector<Registro>> registrosDe(std::string_view texto, char separador)
+{
+    std::vector<Registro> registros;
+    Registro registro;
+    std::string campo;
+    bool entreComillas = false;
+    for (std::size_t k = 0; k < texto.size(); ++k) {
+        const char c = texto[k];
+        if (entreComillas) {
+            if (c != '"')
+                campo += c;
+            else if (k + 1 < texto.size() && texto[k + 1] == '"')
+                campo += texto[++k];
+            else
+                entreComillas = false;
+        } else if (c == '"') {
+            entreComillas = true;
+        } else if (c == separador) {
+            registro.push_back(std::move(campo));
+            campo.clear();
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && k + 1 < texto.size() && texto[k + 1] == '\n')
+                ++k;
+            registro.push_back(std::move(campo));
+            campo.clear();
+            registros.push_back(std::move(registro));
+            registro.clear();
+        } else {
+            campo += c;
+        }
+    }
+    if (entreComillas)
+        return std::nullopt;
+    if (!campo.empty() || !registro.empty()) {
+        registro.push_back(std::move(campo));
+        registros.push_back(std::move(registro));
+    }
+    // Blank lines, as an editor may leave at the end, are no records.
+    std::erase_if(registros, [](const Registro& r) { return r.size() == 1 && r[0].empty(); });
+    return registros;
+}
+
+std::optional<std::size_t> columna(const Registro& cabecera, std::string_view nombre)
+{
+    const auto p = std::find(cabecera.begin(), cabecera.end(), nombre);
+    return p == cabecera.end() ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(p - cabecera.begin()));
+}
+
+Clave rechazo(std::string motivo)
+{
+    Clave c;
+    c.error = std::move(motivo);
+    return c;
+}
+
+std::string entreComillas(const std::string& texto) { return "«" + texto + "»"; }
+
+} // namespace
+
+bool esNombreSolo(std::string_view nombre)
+{
+    return !nombre.empty() && nombre != "." && nombre != ".." &&
+           nombre.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+Clave leeClave(std::string_view texto)
+{
+    if (texto.starts_with("\xEF\xBB\xBF"))
+        texto.remove_prefix(3);
+    const std::string_view primera = texto.substr(0, texto.find_first_of("\r\n"));
+    const char separador = primera.find(',') == std::string_view::npos && primera.find(';') != std::string_view::npos ? ';' : ',';
+    const std::optional<std::vector<Registro>> registros = registrosDe(texto, separador);
+    if (!registros)
+        return rechazo("unas comillas sin cerrar");
+    if (registros->empty())
+        return rechazo("está vacía");
+    const Registro& cabecera = registros->front();
+    const std::optional<std::size_t> archivo = columna(cabecera, "archivo"), objetivo = columna(cabecera, "objetivo");
+    if (!archivo)
+        return rechazo("no tiene la columna «archivo»");
+    if (registros->size() == 1)
+        return rechazo("no tiene ningún ejercicio");
+
+    Clave clave;
+    for (std::size_t k = 1; k < registros->size(); ++k) {
+        const Registro& r = (*registros)[k];
+        const std::string linea = "el registro " + std::to_string(k + 1);
+        if (r.size() != cabecera.size())
+            return rechazo(linea + " tiene " + std::to_string(r.size()) + " campos, no " + std::to_string(cabecera.size()));
+        const std::string& nombre = r[*archivo];
+        if (!esNombreSolo(nombre))
+            return rechazo(linea + " no tiene un nombre de archivo: " + entreComillas(nombre));
+        if (std::find(clave.archivos.begin(), clave.archivos.end(), nombre) != clave.archivos.end())
+            return rechazo("el archivo " + entreComillas(nombre) + " está dos veces");
+        clave.archivos.push_back(nombre);
+        if (!objetivo || r[*objetivo].empty())
+            continue;
+        const std::optional<Meta> meta = metaDeNombre(r[*objetivo]);
+        if (!meta)
+            return rechazo(linea + " tiene un objetivo desconocido: " + entreComillas(r[*objetivo]));
+        if (clave.meta && *clave.meta != *meta)
+            return rechazo(std::string("da dos objetivos, ") + nombreDeMeta(*clave.meta) + " y " + nombreDeMeta(*meta));
+        clave.meta = meta;
+    }
+    return clave;
+}
+
+} // namespace corrector
