@@ -1,5 +1,9 @@
 #include "ayuda.h"
 
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
 #include "runner/ejecutor.h"
 
 #include <cstdlib>
@@ -81,3 +85,28 @@ std::string texto(const rac& r) { return std::to_string(r.num) + "/" + std::to_s
 
 // gtest prints values through this when an expectation on rac fails.
 void PrintTo(const rac& r, std::ostream* os) { *os << texto(r); }
+
+std::string leeTodo(const std::filesystem::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << f.rdbuf();
+    return bytes.str();
+}
+
+void ConCarpeta::SetUp()
+{
+    // The process and the test in the name: tests run at once in several processes.
+    raiz = std::filesystem::temp_directory_path() /
+           ("opfilas-prueba-" + std::to_string(getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(raiz);
+    std::filesystem::create_directories(raiz);
+}
+
+void ConCarpeta::TearDown() { std::filesystem::remove_all(raiz); }
+
+void ConCarpeta::escribe(const std::filesystem::path& relativa, const std::string& bytes)
+{
+    std::filesystem::create_directories((raiz / relativa).parent_path());
+    std::ofstream(raiz / relativa, std::ios::binary) << bytes;
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <random>
@@ -53,4 +54,19 @@ protected:
 
 private:
     std::string actual;
+};
+
+// A file's bytes as they are.
+std::string leeTodo(const std::filesystem::path& ruta);
+
+// A folder of the test's own, made empty before it and gone after it, for
+// tests that walk real folders.
+class ConCarpeta : public testing::Test {
+protected:
+    std::filesystem::path raiz;
+
+    void SetUp() override;
+    void TearDown() override;
+    // A file under raiz, its folders made.
+    void escribe(const std::filesystem::path& relativa, const std::string& bytes);
 };

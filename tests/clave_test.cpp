@@ -2,6 +2,7 @@
 // generator writes it or a spreadsheet saves it again, the data files in
 // each exercise's docente/, a single exercise's folder, and what is not a
 // class.
+#include "ayuda.h"
 #include "grader/clase.h"
 #include "grader/clave.h"
 
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace corrector;
@@ -64,25 +64,7 @@ TEST(Clave, WhatIsNoKey)
 
 namespace {
 
-class Carpetas : public testing::Test {
-protected:
-    fs::path raiz;
-
-    void SetUp() override
-    {
-        raiz = fs::temp_directory_path() /
-               ("opfilas-clase-" + std::to_string(getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(raiz);
-        fs::create_directories(raiz);
-    }
-    void TearDown() override { fs::remove_all(raiz); }
-
-    void escribe(const fs::path& relativa, const std::string& bytes)
-    {
-        fs::create_directories((raiz / relativa).parent_path());
-        std::ofstream(raiz / relativa, std::ios::binary) << bytes;
-    }
-};
+class Carpetas : public ConCarpeta {};
 
 const char CLAVE[] = "variante,archivo,semilla,generador,objetivo,matriz\r\n"
                      "1,ej-01-abc.txt,7,1,triangular,1 2; 3 4\r\n"

@@ -1,6 +1,7 @@
 // Grading a session: the path is replayed and judged, never compared byte
 // by byte with a model answer, and nothing the answers say is taken on
 // trust. The example exercise (examples/ejercicio) is the fixture.
+#include "ayuda.h"
 #include "grader/califica.h"
 #include "grader/repeticion.h"
 
@@ -16,14 +17,6 @@ using namespace corrector;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string leeTodo(const fs::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << f.rdbuf();
-    return bytes.str();
-}
 
 const fs::path EJERCICIO = fs::path(OPFILAS_FUENTE) / "examples" / "ejercicio";
 

@@ -1,5 +1,6 @@
 // The grader's command line, and the answers files it finds in folders as a
 // platform's bulk download leaves them.
+#include "ayuda.h"
 #include "grader/archivos.h"
 #include "grader/linea.h"
 
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace corrector;
@@ -95,25 +95,7 @@ TEST(Orden, AClassMayLeaveItsGoalToItsKey)
 
 namespace {
 
-class Entregas : public testing::Test {
-protected:
-    fs::path raiz;
-
-    void SetUp() override
-    {
-        raiz = fs::temp_directory_path() /
-               ("opfilas-entregas-" + std::to_string(getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(raiz);
-        fs::create_directories(raiz);
-    }
-    void TearDown() override { fs::remove_all(raiz); }
-
-    void escribe(const fs::path& relativa, const std::string& bytes)
-    {
-        fs::create_directories((raiz / relativa).parent_path());
-        std::ofstream(raiz / relativa, std::ios::binary) << bytes;
-    }
-};
+class Entregas : public ConCarpeta {};
 
 struct Hallada {
     std::string archivo, alumno, error;

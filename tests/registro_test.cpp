@@ -1,6 +1,7 @@
 // The session as data: the runner in memory gives the program's own bytes
 // and status on every whole-run case, and the dialogue tells each step, each
 // refusal and each kind of end as it happens.
+#include "ayuda.h"
 #include "runner/ejecutor.h"
 #include "runner/registro.h"
 
@@ -14,14 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string leeTodo(const fs::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << f.rdbuf();
-    return bytes.str();
-}
 
 const std::string EJEMPLO = "2 3\n1/2 2 3\n-4, 5/3, 6\n";
 

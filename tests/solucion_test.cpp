@@ -50,14 +50,6 @@ std::string flechas(const Cadena& cadena)
     return t;
 }
 
-std::string leeTodo(const fs::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << f.rdbuf();
-    return bytes.str();
-}
-
 std::string primeraLinea(const std::string& t) { return t.substr(0, t.find('\n')); }
 
 const std::string ARCHIVO = "0\nej.txt\n";
