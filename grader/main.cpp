@@ -6,6 +6,7 @@
 #include "grader/respuestas.h"
 #include "grader/tabla.h"
 #include "services/plataforma.h"
+#include "services/rutas.h"
 #include "services/salida.h"
 
 #include <cstdio>
@@ -59,7 +60,7 @@ Veredicto veredictoDe(const Entrega& entrega, const Ejercicio& ejercicio, const 
 
 int corrigeTodo(const Orden& orden)
 {
-    const fs::path rutaEjercicio(orden.ejercicio);
+    const fs::path rutaEjercicio = rutaDeUtf8(orden.ejercicio);
     const Lectura datos = leeArchivo(rutaEjercicio, TAMANO_MAXIMO_EJERCICIO);
     if (!datos.error.empty())
         return usoErroneo("no se puede leer el archivo del ejercicio " + entreComillas(orden.ejercicio) + ": " + datos.error);
@@ -97,7 +98,8 @@ int corrigeTodo(const Orden& orden)
 int main(int argc, char** argv)
 {
     entradaYSalidaBinarias();
-    const Orden orden = leeOrden(std::vector<std::string>(argv + 1, argv + argc));
+    consolaEnUtf8();
+    const Orden orden = leeOrden(argumentosEnUtf8(argc, argv));
     if (!orden.error.empty())
         return usoErroneo(orden.error + " (véase opfilas-corrige --help)");
     if (orden.ayuda)
