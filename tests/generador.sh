@@ -3,11 +3,15 @@
 # writes, replayed by the built program in its docente/ folder, gives
 # esperado.txt byte for byte with status 0; alumno/ holds the task and the
 # data file alone; the same seed gives the same folders; a bad request ends
-# with status 2, one line on standard error and nothing written.
-# Usage: generador.sh GENERATOR PROGRAM
+# with status 2, one line on standard error and nothing written. The
+# teacher's commands work as written: corrige.txt's grades the reference
+# solution correct, and ficha.txt's opfilas-solucion writes its solution.
+# Usage: generador.sh GENERATOR PROGRAM GRADER SOLUTION
 set -u
 generador=$(realpath "$1")
 programa=$(realpath "$2")
+corrige=$(realpath "$3")
+solucion=$(realpath "$4")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fallos=0
@@ -20,9 +24,24 @@ comprueba() {
         salida=$(cd "$docente" && "$programa" <respuestas.txt 2>&1 >salida.txt; echo "status $?")
         [ "$salida" = "status 0" ] || falla "$docente: $salida"
         cmp -s "$docente/salida.txt" "$docente/esperado.txt" || falla "$docente: the replay differs from esperado.txt"
-        # Still to come with the grader: the command of corrige.txt, run on
-        # this folder's respuestas.txt, must say it is correct.
         rm -f "$docente/salida.txt"
+        mkdir "$docente/respuestas" && cp "$docente/respuestas.txt" "$docente/respuestas/"
+        orden=$(cat "$docente/corrige.txt")
+        case $orden in
+        "opfilas-corrige "*)
+            # shellcheck disable=SC2086 # the command's words
+            salida=$(cd "$docente" && "$corrige" ${orden#opfilas-corrige } 2>&1; echo "status $?")
+            [[ $salida == *" correcto "*$'\n'"status 0" ]] || falla "$docente: corrige.txt's command: $salida" ;;
+        *) falla "$docente/corrige.txt: $orden" ;;
+        esac
+        rm -r "$docente/respuestas"
+        orden=$(sed -n 's/^  opfilas-solucion //p' "$docente/ficha.txt")
+        orden=${orden% > solucion.tex}
+        if grep -q "solución desarrollada" "$docente/ficha.txt" || [ -n "$orden" ]; then
+            # shellcheck disable=SC2086
+            salida=$(cd "$docente" && "$solucion" $orden 2>&1 >/dev/null; echo "status $?")
+            [ "$salida" = "status 0" ] || falla "$docente: ficha.txt's opfilas-solucion $orden: $salida"
+        fi
         alumno=$(dirname "$docente")/alumno
         archivos=$(cd "$alumno" && ls | sort | tr '\n' ' ')
         datos=$(sed -n 2p "$docente/respuestas.txt")
