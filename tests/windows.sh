@@ -35,7 +35,7 @@ export LC_ALL=C.UTF-8
 compilacion=$trabajo/compilacion
 rm -rf "$trabajo/paquete" "$trabajo/zip"
 if ! { cmake -S "$fuente" -B "$compilacion" -DCMAKE_TOOLCHAIN_FILE="$fuente/cmake/mingw-w64.cmake" \
-        -DBUILD_TESTING=OFF && cmake --build "$compilacion" &&
+        -DBUILD_TESTING=OFF && cmake --build "$compilacion" -j "$(nproc 2>/dev/null || echo 2)" &&
         cpack -G ZIP --config "$compilacion/CPackConfig.cmake" -B "$trabajo/paquete" &&
         mkdir -p "$trabajo/zip" &&
         (cd "$trabajo/zip" && cmake -E tar xf "$trabajo/paquete/opfilas-$version-win64.zip"); } \
