@@ -89,6 +89,16 @@ semilla=$(sed -n 2p "$dir/c/clase/clave.csv" | cut -d, -f3)
 (cd "$dir/d" && "$generador" --filas 3 --columnas 5 --cantidad 2 --semilla "$semilla" clase >/dev/null)
 diff -r "$dir/c/clase" "$dir/d/clase" >/dev/null || falla "the seed written in clave.csv does not give the same folders"
 
+# The command in ficha.txt gives the same folders again, run by sh as it is
+# written, whatever the folder's name.
+for clase in "clase de Dvořák" "clase d'Anna" -guion 'cuesta $5 `x` 100% "ya"'; do
+    rm -rf "$dir/e" "$dir/f" && mkdir "$dir/e" "$dir/f"
+    (cd "$dir/e" && "$generador" --filas 2 --columnas 3 -- "$clase" >/dev/null)
+    orden=$(sed -n 5p "$dir/e/$clase/docente/ficha.txt")
+    (cd "$dir/f" && PATH=$(dirname "$generador"):$PATH sh -c "$orden" >/dev/null)
+    diff -r "$dir/e" "$dir/f" >/dev/null || falla "ficha.txt's command for «$clase» does not give the same folder: $orden"
+done
+
 # Bad requests: status 2, one line on standard error, nothing written.
 mkdir "$dir/llena"
 echo antes >"$dir/llena/nota"
