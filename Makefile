@@ -49,11 +49,11 @@ package:
 	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(abspath $(BUILD))/paquete
 	cp $(BUILD)/paquete/opfilas_*.deb .
 
-# The Windows program, cross-compiled with MinGW-w64: opfilas-<version>-win64.zip,
-# left in the current folder.
+# The Windows program and the commands beside it, cross-compiled with
+# MinGW-w64: opfilas-<version>-win64.zip, left in the current folder.
 windows:
 	cmake -S . -B build-windows $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DBUILD_TESTING=OFF
-	cmake --build build-windows -j $(NUCLEOS) --target opfilas
+	cmake --build build-windows -j $(NUCLEOS) --target opfilas opfilas-corrige opfilas-solucion opfilas-ejercicio
 	cpack -G ZIP --config build-windows/CPackConfig.cmake -B $(CURDIR)/build-windows/paquete
 	cp build-windows/paquete/opfilas-*-win64.zip .
 

@@ -1,7 +1,8 @@
 # What `cmake --install` and the packages carry. On Windows, a zip of the
-# program, the README and the examples, all at its top.
+# program, the commands beside it, the README and the examples, all at its
+# top.
 if(WIN32)
-  install(TARGETS opfilas RUNTIME DESTINATION .)
+  install(TARGETS opfilas opfilas-corrige opfilas-solucion opfilas-ejercicio RUNTIME DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION examples)
   set(CPACK_GENERATOR ZIP)

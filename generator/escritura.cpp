@@ -1,5 +1,8 @@
 #include "generator/escritura.h"
 
+#include "services/plataforma.h"
+#include "services/rutas.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,13 +34,13 @@ public:
         if (ruta.empty() || fs::is_directory(ruta, error))
             return true;
         if (fs::exists(ruta, error)) {
-            mensaje = ruta.string() + " existe y no es una carpeta";
+            mensaje = utf8DeRuta(ruta) + " existe y no es una carpeta";
             return false;
         }
         if (!carpeta(ruta.parent_path(), mensaje))
             return false;
         if (!fs::create_directory(ruta, error)) {
-            mensaje = "no se pudo crear la carpeta " + ruta.string() + ": " + error.message();
+            mensaje = "no se pudo crear la carpeta " + utf8DeRuta(ruta) + ": " + error.message();
             return false;
         }
         hechos.push_back(ruta);
@@ -46,7 +49,7 @@ public:
 
     bool archivo(const fs::path& ruta, const std::string& bytes)
     {
-        std::FILE* f = std::fopen(ruta.string().c_str(), "wb");
+        std::FILE* f = abreEnUtf8(utf8DeRuta(ruta).c_str(), "wb");
         if (f == nullptr)
             return false;
         hechos.push_back(ruta);
@@ -65,12 +68,13 @@ private:
 std::string carpetaRechazada(const std::string& carpeta)
 {
     std::error_code error;
-    const fs::file_status estado = fs::status(carpeta, error);
+    const fs::path ruta = rutaDeUtf8(carpeta);
+    const fs::file_status estado = fs::status(ruta, error);
     if (!fs::exists(estado))
         return "";
     if (!fs::is_directory(estado))
         return carpeta + " existe y no es una carpeta";
-    if (!fs::is_empty(carpeta, error) || error)
+    if (!fs::is_empty(ruta, error) || error)
         return "la carpeta " + carpeta + " ya existe y no está vacía";
     return "";
 }
@@ -79,12 +83,12 @@ std::string escribe(const std::string& carpeta, const std::vector<Archivo>& arch
 {
     Hechos hechos;
     for (const Archivo& a : archivos) {
-        const fs::path ruta = fs::path(carpeta) / fs::path(a.ruta);
+        const fs::path ruta = rutaDeUtf8(carpeta) / rutaDeUtf8(a.ruta).make_preferred();
         if (std::string mensaje; !hechos.carpeta(ruta.parent_path(), mensaje))
             return mensaje;
         errno = 0;
         if (!hechos.archivo(ruta, a.bytes))
-            return "no se pudo escribir " + ruta.string() + (errno != 0 ? std::string(": ") + std::strerror(errno) : "");
+            return "no se pudo escribir " + utf8DeRuta(ruta) + (errno != 0 ? std::string(": ") + std::strerror(errno) : "");
     }
     hechos.completo = true;
     return "";

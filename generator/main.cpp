@@ -3,6 +3,7 @@
 // the program itself.
 #include "generator/escritura.h"
 #include "generator/programa.h"
+#include "services/plataforma.h"
 
 #include <chrono>
 #include <cstdio>
@@ -63,7 +64,9 @@ int genera(const Pedido& p)
 
 int main(int argc, char** argv)
 {
-    const Lectura lectura = leePedido(std::vector<std::string>(argv + 1, argv + argc), semillaAlAzar());
+    entradaYSalidaBinarias();
+    consolaEnUtf8();
+    const Lectura lectura = leePedido(argumentosEnUtf8(argc, argv), semillaAlAzar());
     if (std::holds_alternative<Ayuda>(lectura))
         return termina(TEXTO_AYUDA);
     if (std::holds_alternative<Version>(lectura))

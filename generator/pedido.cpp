@@ -250,6 +250,47 @@ const char* nombreDe(Tipo tipo)
     return "";
 }
 
+namespace {
+
+bool sencilla(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.' || c == '/';
+}
+
+// What sh, cmd or PowerShell reads inside double quotes: $ ` \ " in sh
+// (and ! in bash's), % " in cmd (! too, with delayed expansion), $ ` " in
+// PowerShell, which takes the typographic “ ” „ for " as well.
+bool leidaEntreComillas(const std::string& s)
+{
+    if (s.find_first_of("$`\\\"!%") != std::string::npos ||
+        std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+        return true;
+    for (const char* comilla : {"\u201c", "\u201d", "\u201e"})
+        if (s.find(comilla) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The folder as one word of a command line: bare when plain; else in double
+// quotes, which mean the same in sh, cmd and PowerShell while none of them
+// reads what is inside; else in sh's single quotes, each ' as '\''. After
+// -- when it starts with -, so that it is not taken for an option.
+std::string palabraDeCarpeta(const std::string& carpeta)
+{
+    const std::string antes = carpeta.starts_with('-') ? "-- " : "";
+    if (!carpeta.empty() && std::all_of(carpeta.begin(), carpeta.end(), sencilla))
+        return antes + carpeta;
+    if (!leidaEntreComillas(carpeta))
+        return antes + "\"" + carpeta + "\"";
+    std::string palabra = "'";
+    for (const char c : carpeta)
+        palabra += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return antes + palabra + "'";
+}
+
+} // namespace
+
 std::string ordenDe(const Pedido& p)
 {
     std::string orden = "opfilas-ejercicio --filas " + std::to_string(p.filas) + " --columnas " +
@@ -259,22 +300,10 @@ std::string ordenDe(const Pedido& p)
         orden += " --cantidad " + std::to_string(p.cantidad);
     orden += " --max-elemento " + std::to_string(p.maxElemento) + " --max-numerador " +
              std::to_string(p.cotas.numerador) + " --max-denominador " + std::to_string(p.cotas.denominador);
-    return orden + " " + enLaOrden(p.carpeta);
+    return orden + " " + palabraDeCarpeta(p.carpeta);
 }
 
-std::string enLaOrden(const std::string& ruta)
-{
-    const bool sencilla = !ruta.empty() && ruta[0] != '-' && std::all_of(ruta.begin(), ruta.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-               c == '.' || c == '/';
-    });
-    if (sencilla)
-        return ruta;
-    std::string citada = "'";
-    for (const char c : ruta)
-        citada += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return citada + "'";
-}
+std::string enLaOrden(const std::string& ruta) { return palabraDeCarpeta(ruta); }
 
 Lectura leePedido(const std::vector<std::string>& argumentos, std::uint64_t semillaAlAzar)
 {

@@ -5,6 +5,7 @@
 #include "input/lineas.h"
 #include "rational/entero.h"
 #include "runner/ejecutor.h"
+#include "services/plataforma.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,11 +37,10 @@ ProgramaEnMemoria::ProgramaEnMemoria()
 {
     // The printer reads the limit, as every run does first.
     fijaEntMax();
-    std::FILE* entrada = std::tmpfile();
+    static const std::string cero = "0\n";
+    std::FILE* entrada = leeDeMemoria(cero);
     if (entrada == nullptr)
         std::abort();
-    std::fputs("0\n", entrada);
-    std::rewind(entrada);
     fijaEntrada(entrada);
     ejecutaCapturando([] { menu1(); }, menu);
     fijaEntrada(nullptr);

@@ -111,6 +111,10 @@ std::string parrafo(const std::string& texto, const std::string& primera = "")
 
 std::string punto(const std::string& texto) { return parrafo(texto, "- "); }
 
+// Opened inside the zip, a program runs from a temporary folder that holds
+// none of the files beside it.
+const char DESCOMPRIMIDO[] = "con el zip de opfilas descomprimido antes (clic derecho, «Extraer todo»)";
+
 std::string comoTrabajar(const std::string& archivo)
 {
     return "Cómo cargar la matriz\n\n" +
@@ -119,32 +123,67 @@ std::string comoTrabajar(const std::string& archivo)
                  " cuando pida el nombre del archivo de datos.") +
            punto("En la terminal: en la carpeta de " + archivo + ", ejecuta opfilas, responde 0 y escribe " + archivo +
                  " cuando pida el nombre del archivo de datos.") +
+           punto(std::string("En Windows, ") + DESCOMPRIMIDO + ", copia opfilas.exe en la carpeta de " + archivo +
+                 " y ábrelo con doble clic; responde 0 y escribe " + archivo +
+                 " cuando pida el nombre del archivo de datos.") +
            "\nCómo entregar\n\n" +
            punto("En la página: al terminar, «Descargar respuestas» guarda tus respuestas en un archivo. Entrégalo.") +
            punto("En la terminal: escribe tus respuestas, una por línea, en un archivo respuestas.txt: la primera es "
                  "0, la segunda " + archivo + ", y luego cada código con sus datos, hasta el 0 del final. "
                  "Compruébalas con") +
-           "\n      opfilas < respuestas.txt > salida.txt\n\n"
-           "  (en Windows, cmd /c \"opfilas.exe < respuestas.txt > salida.txt\"), mira\n"
-           "  salida.txt y entrega respuestas.txt.\n";
+           "\n      opfilas < respuestas.txt > salida.txt\n"
+           "\n"
+           "  o en Windows, en cmd o en PowerShell, con opfilas.exe en la carpeta,\n"
+           "\n"
+           "      cmd /c \"opfilas.exe < respuestas.txt > salida.txt\"\n"
+           "\n"
+           "  Luego mira salida.txt y entrega respuestas.txt.\n";
 }
 
 const char CODIGOS[] = "usando solo operaciones elementales de fila (los códigos 1, 2 y 3 de opfilas) y sal con el "
                        "código 0";
 
-std::string comprobacion()
+// What corrige.txt gives opfilas-corrige: the goal, the data file and the
+// folder where the students' answers are put.
+std::string paraCorregir(const Pedido& p, const Ejercicio& e)
 {
-    return "Para comprobar la solución de referencia, en esta carpeta:\n"
-           "\n"
-           "  opfilas < respuestas.txt > salida.txt\n"
-           "  cmp salida.txt esperado.txt\n"
-           "\n"
-           "o en Windows:\n"
-           "\n"
-           "  cmd /c \"opfilas.exe < respuestas.txt > salida.txt\"\n"
-           "  fc /b salida.txt esperado.txt\n"
-           "\n"
-           "Para corregir las respuestas de los estudiantes: la orden de corrige.txt.\n";
+    return std::string(nombreDe(p.objetivo)) + " " + e.archivo + " respuestas/";
+}
+
+// The teacher's commands, in a terminal and then in Windows's two shells.
+// PowerShell has no <, and its > would write UTF-16: cmd /c does both; its
+// fc is another command, and it runs no program of the current folder
+// without .\ before it.
+std::string ordenesDe(const Pedido& p, const Ejercicio& e)
+{
+    // The bar of a system before its last column; of an inverse, before I.
+    const bool conBarra = esSistema(p.tipo) || p.tipo == Tipo::inversa;
+    const int barra = p.tipo == Tipo::inversa ? p.columnas : 1;
+    const std::string solucion = " --barra " + std::to_string(barra) + " respuestas.txt > solucion.tex";
+    std::string s = "Para comprobar la solución de referencia, en esta carpeta:\n"
+                    "\n"
+                    "  opfilas < respuestas.txt > salida.txt\n"
+                    "  cmp salida.txt esperado.txt\n"
+                    "\n" +
+                    parrafo("Para corregir las respuestas de los estudiantes, puestas en la carpeta respuestas/ de "
+                            "esta, la orden de corrige.txt:") +
+                    "\n  opfilas-corrige " + paraCorregir(p, e) + "\n";
+    if (conBarra)
+        s += "\n" +
+             parrafo("La solución desarrollada en LaTeX, con la barra antes de " +
+                     std::string(barra == 1 ? "la última columna" : "las " + std::to_string(barra) + " últimas columnas") +
+                     ":") +
+             "\n  opfilas-solucion" + solucion + "\n";
+    s += "\n" +
+         parrafo(std::string("En Windows, las mismas órdenes, en cmd o en PowerShell, ") + DESCOMPRIMIDO +
+                 " y sus programas copiados en esta carpeta:") +
+         "\n"
+         "  cmd /c \"opfilas.exe < respuestas.txt > salida.txt\"\n"
+         "  fc.exe /b salida.txt esperado.txt\n"
+         "  .\\opfilas-corrige.exe " + paraCorregir(p, e) + "\n";
+    if (conBarra)
+        s += "  cmd /c \"opfilas-solucion.exe" + solucion + "\"\n";
+    return s;
 }
 
 std::string campoCsv(const std::string& s)
@@ -286,15 +325,7 @@ std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& program
          parrafo("A lo largo de la solución, el mayor numerador es " + std::to_string(r.mayorNumerador) +
                  " y el mayor denominador " + std::to_string(r.mayorDenominador) + " (cotas: " +
                  std::to_string(p.cotas.numerador) + " y " + std::to_string(p.cotas.denominador) + ").") +
-         "\n" + comprobacion();
-    if (esSistema(p.tipo) || p.tipo == Tipo::inversa) {
-        const int barra = p.tipo == Tipo::inversa ? p.columnas : 1;
-        s += "\n" +
-             parrafo("La solución desarrollada, con la barra antes de " +
-                     std::string(barra == 1 ? "la última columna" : "las " + std::to_string(barra) + " últimas columnas") +
-                     ":") +
-             "\n  opfilas-solucion --barra " + std::to_string(barra) + " " + e.archivo + " respuestas.txt\n";
-    }
+         "\n" + ordenesDe(p, e);
     return s;
 }
 

@@ -1,5 +1,7 @@
 #include "grader/archivos.h"
 
+#include "services/rutas.h"
+
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -80,7 +82,7 @@ std::vector<Entrega> buscaEntregas(const std::vector<std::string>& argumentos, c
     // downloads of the same shape do not give the same names.
     const bool variosArgumentos = argumentos.size() > 1;
     for (const std::string& argumento : argumentos) {
-        const fs::path ruta(argumento);
+        const fs::path ruta = rutaDeUtf8(argumento);
         std::error_code ec;
         if (fs::is_directory(ruta, ec))
             recorre(ruta, variosArgumentos ? textoDeRuta(ruta) : "", ejercicio, halladas);

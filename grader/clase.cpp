@@ -2,6 +2,7 @@
 
 #include "grader/archivos.h"
 #include "grader/clave.h"
+#include "services/rutas.h"
 
 #include <algorithm>
 #include <map>
@@ -73,7 +74,7 @@ Clase conClave(const fs::path& rutaClave, std::size_t limite)
             return rechazo(entreComillas(rutaClave) + " nombra " + nombre + ", que no está en la carpeta docente/ de ningún ejercicio de " +
                            entreComillas(carpeta));
         DatosDeEjercicio datos{textoDeRuta(d->second.filename()), nombre, ""};
-        if (std::string no = leeDatos(d->second / "docente" / fs::path(nombre), limite, datos); !no.empty())
+        if (std::string no = leeDatos(d->second / "docente" / rutaDeUtf8(nombre), limite, datos); !no.empty())
             return rechazo(std::move(no));
         clase.ejercicios.push_back(std::move(datos));
     }
@@ -105,7 +106,7 @@ Clase deUnEjercicio(const fs::path& carpeta, std::size_t limite)
     if (eleccion != "0" || !esNombreSolo(nombre))
         return rechazo(entreComillas(respuestas) + " no lee la matriz de un archivo de datos");
     DatosDeEjercicio datos{nombre, nombre, ""};
-    if (std::string no = leeDatos(carpeta / "docente" / fs::path(nombre), limite, datos); !no.empty())
+    if (std::string no = leeDatos(carpeta / "docente" / rutaDeUtf8(nombre), limite, datos); !no.empty())
         return rechazo(std::move(no));
     Clase clase;
     clase.ejercicios.push_back(std::move(datos));
@@ -117,7 +118,7 @@ Clase deUnEjercicio(const fs::path& carpeta, std::size_t limite)
 bool esClase(const std::string& argumento)
 {
     std::error_code ec;
-    const fs::path ruta(argumento);
+    const fs::path ruta = rutaDeUtf8(argumento);
     return fs::is_directory(ruta, ec) || ruta.filename() == "clave.csv";
 }
 

@@ -8,6 +8,7 @@
 #include "runner/respuestas.h"
 #include "grader/tabla.h"
 #include "services/plataforma.h"
+#include "services/rutas.h"
 #include "services/salida.h"
 
 #include <cstdio>
@@ -76,7 +77,7 @@ Preparado deUnArchivo(const Orden& orden)
         p.error = "la meta «-» es la de la clave de una clase; con un archivo de datos, dé la meta: " + metas();
         return p;
     }
-    const fs::path ruta(orden.ejercicio);
+    const fs::path ruta = rutaDeUtf8(orden.ejercicio);
     const Lectura datos = leeArchivo(ruta, TAMANO_MAXIMO_EJERCICIO);
     if (!datos.error.empty()) {
         p.error = "no se puede leer el archivo del ejercicio " + entreComillas(orden.ejercicio) + ": " + datos.error;
@@ -114,7 +115,7 @@ std::string metaDeLaClase(const Orden& orden, const Clase& clase, Opciones& opci
 Preparado deUnaClase(const Orden& orden)
 {
     Preparado p{{}, orden.opciones, true, ""};
-    Clase clase = leeClase(fs::path(orden.ejercicio), TAMANO_MAXIMO_EJERCICIO);
+    Clase clase = leeClase(rutaDeUtf8(orden.ejercicio), TAMANO_MAXIMO_EJERCICIO);
     if (p.error = clase.error; !p.error.empty())
         return p;
     if (p.error = metaDeLaClase(orden, clase, p.opciones); !p.error.empty())
@@ -159,7 +160,7 @@ int corrigeTodo(const Orden& orden)
             return usoErroneo(std::string("meta ") + nombreDeMeta(p.opciones.meta) + ": " +
                               (p.clase ? e.rotulo + ": " : "") + inalcanzable);
 
-    const std::vector<Entrega> entregas = buscaEntregas(orden.respuestas, fs::path(orden.ejercicio));
+    const std::vector<Entrega> entregas = buscaEntregas(orden.respuestas, rutaDeUtf8(orden.ejercicio));
     if (entregas.empty())
         return usoErroneo("ningún archivo de respuestas en lo dado");
     std::vector<Corregido> resultados;
@@ -181,7 +182,8 @@ int corrigeTodo(const Orden& orden)
 int main(int argc, char** argv)
 {
     entradaYSalidaBinarias();
-    const Orden orden = leeOrden(std::vector<std::string>(argv + 1, argv + argc), esClase);
+    consolaEnUtf8();
+    const Orden orden = leeOrden(argumentosEnUtf8(argc, argv), esClase);
     if (!orden.error.empty())
         return usoErroneo(orden.error + " (véase opfilas-corrige --help)");
     if (orden.ayuda)

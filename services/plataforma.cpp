@@ -271,20 +271,24 @@ std::FILE* abreEnUtf8(const char* nombre, const char* modo)
 #endif
 }
 
-std::FILE* abreParaLeer(const char* nombre)
+std::FILE* abreNombradoEnArchivo(const char* nombre)
 {
 #if defined(_WIN32)
-    // A name typed at the console comes in its code page; one from a file,
-    // in whatever the editor saved, nowadays mostly UTF-8.
-    UINT pagina = CP_ACP;
-    if (esConsola(STD_INPUT_HANDLE))
-        pagina = GetConsoleCP();
-    else if (esUtf8Valido(nombre))
-        pagina = CP_UTF8;
-    return abreEnPagina(nombre, pagina, "rb");
+    // In whatever the editor saved, nowadays mostly UTF-8.
+    return abreEnPagina(nombre, esUtf8Valido(nombre) ? CP_UTF8 : CP_ACP, "rb");
 #else
     return std::fopen(nombre, "rb");
 #endif
+}
+
+std::FILE* abreParaLeer(const char* nombre)
+{
+#if defined(_WIN32)
+    // A name typed at the console comes in its code page.
+    if (esConsola(STD_INPUT_HANDLE))
+        return abreEnPagina(nombre, GetConsoleCP(), "rb");
+#endif
+    return abreNombradoEnArchivo(nombre);
 }
 
 void consolaEnUtf8()

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // What the program asks of the system it runs on, beyond standard C++: the
 // few things that differ between Linux, Windows and a browser, all here.
@@ -66,6 +67,11 @@ bool esUtf8Valido(const char* texto);
 // ANSI code page; nullptr when there is no such file.
 std::FILE* abreParaLeer(const char* nombre);
 
+// Opens for reading, as bytes, the file named as read from a file (as a
+// replayed session reads it, the input redirected): on Windows as UTF-8
+// when the name is well-formed UTF-8, else in the ANSI code page.
+std::FILE* abreNombradoEnArchivo(const char* nombre);
+
 // Opens the file named in UTF-8, in the given mode ("rb", "wb", ...).
 std::FILE* abreEnUtf8(const char* nombre, const char* modo);
 
@@ -74,6 +80,12 @@ std::FILE* abreEnUtf8(const char* nombre, const char* modo);
 // console (so flushed before a prompt waits); nothing elsewhere. Called
 // first thing, after entradaYSalidaBinarias, before any output.
 void consolaEnUtf8();
+
+// The arguments after the command's name, in UTF-8. On Windows they are
+// taken from the system's wide command line: argv holds them in the ANSI
+// code page, which loses every character that the page lacks. argv's
+// elsewhere.
+std::vector<std::string> argumentosEnUtf8(int argc, char** argv);
 
 // The next byte of a file read by one thread alone, without a lock per byte.
 inline int leeByte(std::FILE* archivo)

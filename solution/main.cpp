@@ -41,12 +41,10 @@ int falla(const std::string& mensaje)
     return USO_INCORRECTO;
 }
 
-// The whole file (standard input for "-"), or nothing with errno's cause.
-std::optional<std::string> leeArchivo(const std::string& ruta, int& error)
+// The whole of a file just opened (closed after, unless it is standard
+// input), or nothing with errno's cause.
+std::optional<std::string> leeEntero(std::FILE* f, int& error)
 {
-    errno = 0;
-    const bool entrada = ruta == "-";
-    std::FILE* f = entrada ? stdin : std::fopen(ruta.c_str(), "rb");
     if (f == nullptr) {
         error = errno != 0 ? errno : EIO;
         return std::nullopt;
@@ -57,9 +55,24 @@ std::optional<std::string> leeArchivo(const std::string& ruta, int& error)
     while ((leidos = std::fread(bloque, 1, sizeof bloque, f)) > 0)
         bytes.append(bloque, leidos);
     error = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
-    if (!entrada)
+    if (f != stdin)
         std::fclose(f);
     return error == 0 ? std::optional<std::string>(bytes) : std::nullopt;
+}
+
+// The answers file named on the command line, in UTF-8 ("-": standard input).
+std::optional<std::string> leeRespuestas(const std::string& ruta, int& error)
+{
+    errno = 0;
+    return leeEntero(ruta == "-" ? stdin : abreEnUtf8(ruta.c_str(), "rb"), error);
+}
+
+// The data file named in the answers, opened as the program opens it when
+// they are replayed from a file.
+std::optional<std::string> leeDatos(const std::string& nombre, int& error)
+{
+    errno = 0;
+    return leeEntero(abreNombradoEnArchivo(nombre.c_str()), error);
 }
 
 // The data file a session asked for, looked up as the program looks it up
@@ -109,7 +122,7 @@ int escribe(const std::string& texto)
 int resuelve(const Orden& orden)
 {
     int error = 0;
-    const std::optional<std::string> bytes = leeArchivo(orden.respuestas, error);
+    const std::optional<std::string> bytes = leeRespuestas(orden.respuestas, error);
     if (!bytes)
         return falla("no se puede leer el archivo de respuestas «" + orden.respuestas + "»: " + causa(error));
     const Respuestas respuestas = respuestasDe(*bytes);
@@ -121,7 +134,7 @@ int resuelve(const Orden& orden)
     ArchivoDeDatos datos;
     peticion.sirve = [&datos](const std::string& nombre) {
         datos = {nombre, 0};
-        return leeArchivo(nombre, datos.error);
+        return leeDatos(nombre, datos.error);
     };
     const Historia hist = historiaDe(ejecutaSesion(peticion).sucesos);
     if (!hist.empezada)
@@ -137,7 +150,8 @@ int resuelve(const Orden& orden)
 int main(int argc, char** argv)
 {
     entradaYSalidaBinarias();
-    const Orden orden = leeOrden({argv + 1, argv + argc});
+    consolaEnUtf8();
+    const Orden orden = leeOrden(argumentosEnUtf8(argc, argv));
     switch (orden.que) {
     case Orden::Que::ayuda:
         return escribe(AYUDA);

@@ -3,16 +3,17 @@
 # writes, replayed by the built program in its docente/ folder, gives
 # esperado.txt byte for byte with status 0, and is graded correct by the
 # built grader, alone and with its class in one run, by the commands of
-# corrige.txt; alumno/ holds the task and the data file alone; the same seed
+# corrige.txt, and ficha.txt's opfilas-solucion writes its solution; alumno/ holds the task and the data file alone; the same seed
 # gives the same folders; a class of 30 with answers mixed from its
 # exercises and another class's is graded each file on its own exercise; a
 # bad request ends with status 2, one line on standard error and nothing
 # written.
-# Usage: generador.sh GENERATOR PROGRAM GRADER
+# Usage: generador.sh GENERATOR PROGRAM GRADER SOLUTION
 set -u
 generador=$(realpath "$1")
 programa=$(realpath "$2")
 corrige=$(realpath "$3")
+solucion=$(realpath "$4")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fallos=0
@@ -26,7 +27,7 @@ ordenes() { sed -n 's|^  opfilas-corrige |"$corrige" |p' "$1"; }
 # files. $2 is a scratch folder, where the class's command of corrige.txt is
 # run on every reference solution at once.
 comprueba() {
-    local clase=$1 aparte=$2 docente alumno salida estado archivos datos ejercicio orden=""
+    local clase=$1 aparte=$2 docente alumno salida estado archivos datos ejercicio escrita orden=""
     mkdir -p "$aparte/entregas"
     while IFS= read -r docente <&3; do
         salida=$(cd "$docente" && "$programa" <respuestas.txt 2>&1 >salida.txt; echo "status $?")
@@ -40,6 +41,13 @@ comprueba() {
         [[ "$salida" == *$'\nrespuestas.txt '*' correcto '*$'\nstatus 0' ]] ||
             falla "$docente: its reference solution graded: $salida"
         rm -r "$docente/respuestas"
+        escrita=$(sed -n 's/^  opfilas-solucion //p' "$docente/ficha.txt")
+        escrita=${escrita% > solucion.tex}
+        if grep -q "solución desarrollada" "$docente/ficha.txt" || [ -n "$escrita" ]; then
+            # shellcheck disable=SC2086
+            salida=$(cd "$docente" && "$solucion" $escrita 2>&1 >/dev/null; echo "status $?")
+            [ "$salida" = "status 0" ] || falla "$docente: ficha.txt's opfilas-solucion $escrita: $salida"
+        fi
         alumno=$(dirname "$docente")/alumno
         archivos=$(cd "$alumno" && ls | sort | tr '\n' ' ')
         datos=$(sed -n 2p "$docente/respuestas.txt")
@@ -150,6 +158,16 @@ grep -qF 'teclado/r.txt,correcto,teclado,ejercicio-11,' "$c/notas.csv" && grep -
 (cd "$c" && "$corrige" reducida clase/clave.csv entregas/ >tabla)
 head -n 1 "$c/tabla" | grep -q '^archivo  *alumno  *ejercicio  *veredicto ' || falla "the table's header: $(head -n 1 "$c/tabla")"
 tail -n 1 "$c/tabla" | grep -qxF 'Total: 34 archivos; correcto: 31, incorrecto: 3, error: 0' || falla "the table's summary: $(tail -n 1 "$c/tabla")"
+
+# The command in ficha.txt gives the same folders again, run by sh as it is
+# written, whatever the folder's name.
+for clase in "clase de Dvořák" "clase d'Anna" -guion 'cuesta $5 `x` 100% "ya"'; do
+    rm -rf "$dir/e" "$dir/f" && mkdir "$dir/e" "$dir/f"
+    (cd "$dir/e" && "$generador" --filas 2 --columnas 3 -- "$clase" >/dev/null)
+    orden=$(sed -n 5p "$dir/e/$clase/docente/ficha.txt")
+    (cd "$dir/f" && PATH=$(dirname "$generador"):$PATH sh -c "$orden" >/dev/null)
+    diff -r "$dir/e" "$dir/f" >/dev/null || falla "ficha.txt's command for «$clase» does not give the same folder: $orden"
+done
 
 # Bad requests: status 2, one line on standard error, nothing written.
 mkdir "$dir/llena"

@@ -1,8 +1,10 @@
 #include "services/plataforma.h"
+#include "services/rutas.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 TEST(ConsolaPropia, OnlyAWindowOfItsOwnWithBothStreamsOnIt)
 {
@@ -61,4 +63,30 @@ TEST(Utf8Valido, WellFormedOnly)
     };
     for (const auto& c : casos)
         EXPECT_EQ(esUtf8Valido(c.texto.c_str()), c.valido) << testing::PrintToString(c.texto);
+}
+
+// Elsewhere than on Windows the command line is argv's, after the name,
+// byte for byte.
+TEST(Argumentos, ArgvsAfterTheCommandsName)
+{
+    char nombre[] = "opfilas-corrige", meta[] = "identidad", ejercicio[] = "matriz \xc3\xb1.txt",
+         ansi[] = "a\xf1o.txt";
+    char* argv[] = {nombre, meta, ejercicio, ansi, nullptr};
+    EXPECT_EQ(argumentosEnUtf8(4, argv), (std::vector<std::string>{meta, ejercicio, ansi}));
+    EXPECT_EQ(argumentosEnUtf8(1, argv), std::vector<std::string>{});
+    char* sinNombre[] = {nullptr};
+    EXPECT_EQ(argumentosEnUtf8(0, sinNombre), std::vector<std::string>{});
+}
+
+// A name given in UTF-8 names the file of those bytes, and a path read
+// back gives them again, whatever they are (Linux takes any byte but '/'
+// and 0 in a name).
+TEST(Rutas, ANameKeepsItsBytes)
+{
+    for (const std::string nombre : {"matriz.txt", "entregas/Mu\xc3\xb1oz P\xc3\xa9rez/respuestas-a\xc3\xb1o.txt",
+                                     "Dvo\xc5\x99\xc3\xa1k/\xc5\x99\x65\xc5\xa1\x65n\xc3\xad.txt",
+                                     "a\xf1o.txt", "\xff\xfe", ""}) {
+        EXPECT_EQ(rutaDeUtf8(nombre).native(), nombre) << testing::PrintToString(nombre);
+        EXPECT_EQ(utf8DeRuta(rutaDeUtf8(nombre)), nombre) << testing::PrintToString(nombre);
+    }
 }

@@ -1,7 +1,8 @@
-// A Windows program of the Windows test: what the system itself reads of an
-// executable's resources, one line each, in UTF-8: the version numbers, the
-// version strings and the sizes of its icon's images.
-// Usage: recursos.exe PROGRAM.exe
+// A Windows program of the Windows test: what the system itself reads of
+// executables' resources, one line each, in UTF-8, after the file's name:
+// the version numbers, the version strings and the sizes of its icon's
+// images.
+// Usage: recursos.exe PROGRAM.exe...
 #include <windows.h>
 
 #include <cstdio>
@@ -19,9 +20,13 @@ std::string utf8(const wchar_t* texto)
     return s;
 }
 
+// The file being read, before each of its lines.
+std::string quien;
+
 void numeros(const char* nombre, DWORD altos, DWORD bajos)
 {
-    std::printf("%s %d.%d.%d.%d\n", nombre, HIWORD(altos), LOWORD(altos), HIWORD(bajos), LOWORD(bajos));
+    std::printf("%s: %s %d.%d.%d.%d\n", quien.c_str(), nombre, HIWORD(altos), LOWORD(altos), HIWORD(bajos),
+                LOWORD(bajos));
 }
 
 void version(const wchar_t* programa)
@@ -30,7 +35,7 @@ void version(const wchar_t* programa)
     const DWORD tamano = GetFileVersionInfoSizeW(programa, &nada);
     std::vector<char> datos(tamano);
     if (tamano == 0 || !GetFileVersionInfoW(programa, 0, tamano, datos.data())) {
-        std::printf("sin version\n");
+        std::printf("%s: sin version\n", quien.c_str());
         return;
     }
     VS_FIXEDFILEINFO* fija;
@@ -50,7 +55,7 @@ void version(const wchar_t* programa)
         std::swprintf(ruta, 128, L"\\StringFileInfo\\%04x%04x\\%ls", idioma[0], idioma[1], clave);
         wchar_t* valor;
         if (VerQueryValueW(datos.data(), ruta, reinterpret_cast<void**>(&valor), &largo))
-            std::printf("%s=%s\n", utf8(clave).c_str(), utf8(valor).c_str());
+            std::printf("%s: %s=%s\n", quien.c_str(), utf8(clave).c_str(), utf8(valor).c_str());
     }
 }
 
@@ -63,14 +68,14 @@ void iconos(const wchar_t* programa)
     const auto* directorio = grupo != nullptr ? static_cast<const BYTE*>(LockResource(LoadResource(modulo, grupo)))
                                               : nullptr;
     if (directorio == nullptr) {
-        std::printf("sin icono\n");
+        std::printf("%s: sin icono\n", quien.c_str());
         return;
     }
     const int imagenes = directorio[4] | directorio[5] << 8;
     for (int i = 0; i < imagenes; ++i) {
         const BYTE* entrada = directorio + 6 + 14 * i;
-        std::printf("icono %dx%d, %d bits\n", entrada[0] == 0 ? 256 : entrada[0], entrada[1] == 0 ? 256 : entrada[1],
-                    entrada[6] | entrada[7] << 8);
+        std::printf("%s: icono %dx%d, %d bits\n", quien.c_str(), entrada[0] == 0 ? 256 : entrada[0],
+                    entrada[1] == 0 ? 256 : entrada[1], entrada[6] | entrada[7] << 8);
     }
 }
 
@@ -78,9 +83,13 @@ void iconos(const wchar_t* programa)
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 2)
+    if (argc < 2)
         return 2;
-    version(argv[1]);
-    iconos(argv[1]);
+    for (int k = 1; k < argc; ++k) {
+        quien = utf8(argv[k]);
+        quien.erase(0, quien.find_last_of("/\\") + 1);
+        version(argv[k]);
+        iconos(argv[k]);
+    }
     return 0;
 }

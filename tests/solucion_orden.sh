@@ -75,6 +75,13 @@ usa 2 '' 'la sesión no tiene matriz' sin-matriz
 "$programa" --formato texto - <buena >out 2>err && grep -q 'F₂ → F₂ − 3·F₁' out ||
     { echo "answers from standard input: not replayed"; cat err; fallo=1; }
 
+# A data file named - is a file of that name, as for the program: never
+# standard input, which here holds a matrix.
+printf '0\n-\n0\n' >datos-guion
+"$programa" --formato texto datos-guion <m.txt >out 2>err
+[ $? = 2 ] && grep -q 'no se encuentra el archivo de datos «-»' err ||
+    { echo "a data file named - was read from standard input"; cat out err; fallo=1; }
+
 # The data file is looked up from where the command runs, not from where the
 # answers file is.
 mkdir otra

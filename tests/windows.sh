@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# The Windows zip, cross-compiled and packed here, and its program run under
-# Wine: every whole-run case and the teachers' exercise give the same bytes
-# and status as on Linux, a data file named with accents opens from answers
-# in UTF-8 and in the ANSI code page, the system reads the program's version
-# and icon, and in a terminal (tmux) a console of its own waits for Enter at
-# the end while a shared or redirected one does not; the console in UTF-8
-# and the files named in UTF-8 that the commands beside the program use.
+# The Windows zip, cross-compiled and packed here, and its programs run
+# under Wine: every whole-run case and the teachers' exercise give the same
+# bytes and status as on Linux, a data file named with accents opens from
+# answers in UTF-8 and in the ANSI code page; the grader, the worked solution
+# and the exercise generator give the Linux bytes, files and status, with
+# files and folders named in characters that no ANSI code page of Spanish
+# has; the system reads every program's version and icon; and in a terminal
+# (tmux) a console of its own waits for Enter at the end while a shared or
+# redirected one does not, and the commands beside the program show their
+# Spanish on the console as written.
 # Skipped (77) where MinGW-w64, Wine or Python is missing.
-# Usage: windows.sh SOURCE_DIR WORK_DIR LINUX_PROGRAM VERSION
+# Usage: windows.sh SOURCE_DIR WORK_DIR LINUX_PROGRAM VERSION LINUX_GRADER LINUX_SOLUTION LINUX_GENERATOR
 set -u
 fuente=$1
 trabajo=$2
 linux=$(realpath "$3")
 version=$4
+linuxCorrige=$(realpath "$5")
+linuxSolucion=$(realpath "$6")
+linuxEjercicio=$(realpath "$7")
 for orden in x86_64-w64-mingw32-g++-posix wine wineserver cpack python3; do
     if ! command -v $orden >/dev/null 2>&1; then
         echo "$orden is not installed: Windows test skipped"
@@ -29,7 +35,7 @@ export LC_ALL=C.UTF-8
 compilacion=$trabajo/compilacion
 rm -rf "$trabajo/paquete" "$trabajo/zip"
 if ! { cmake -S "$fuente" -B "$compilacion" -DCMAKE_TOOLCHAIN_FILE="$fuente/cmake/mingw-w64.cmake" \
-        -DBUILD_TESTING=OFF && cmake --build "$compilacion" &&
+        -DBUILD_TESTING=OFF && cmake --build "$compilacion" -j "$(nproc 2>/dev/null || echo 2)" &&
         cpack -G ZIP --config "$compilacion/CPackConfig.cmake" -B "$trabajo/paquete" &&
         mkdir -p "$trabajo/zip" &&
         (cd "$trabajo/zip" && cmake -E tar xf "$trabajo/paquete/opfilas-$version-win64.zip"); } \
@@ -37,8 +43,12 @@ if ! { cmake -S "$fuente" -B "$compilacion" -DCMAKE_TOOLCHAIN_FILE="$fuente/cmak
     cat "$trabajo/compilacion.log"
     exit 1
 fi
-programa=$trabajo/zip/opfilas-$version-win64/opfilas.exe
-[ -f "$programa" ] || { echo "the zip has no opfilas-$version-win64/opfilas.exe"; exit 1; }
+zip=$trabajo/zip/opfilas-$version-win64
+programas=(opfilas opfilas-corrige opfilas-solucion opfilas-ejercicio)
+for exe in "${programas[@]}"; do
+    [ -f "$zip/$exe.exe" ] || { echo "the zip has no opfilas-$version-win64/$exe.exe"; exit 1; }
+done
+programa=$zip/opfilas.exe
 
 # Wine's own folder, made once here, and quiet: the program writes nothing on
 # standard error, and the cases check that.
@@ -83,24 +93,93 @@ for codigo in utf8 ansi; do
     fi
 done
 
-# The version and the icon, as the system reads them.
+# The commands beside the program, as a teacher or a student runs them: each
+# run under Linux and under Wine in a copy of its folder of its own, the
+# same standard output, standard error and status, and the same files left
+# in its folder.
+companeras=$trabajo/companeras
+rm -rf "$companeras" && mkdir -p "$companeras"
+iguales() { # NAME FOLDER LINUX_COMMAND WINDOWS_COMMAND ARGUMENT...
+    local nombre=$1 carpeta=$2 enLinux=$3 enWindows=$4 lado
+    shift 4
+    for lado in linux wine; do
+        rm -rf "${companeras:?}/$nombre-$lado" && cp -r "$carpeta" "$companeras/$nombre-$lado"
+    done
+    (cd "$companeras/$nombre-linux" && "$enLinux" "$@" >../"$nombre-linux.salida" 2>../"$nombre-linux.errores"
+        echo "estado $?" >>../"$nombre-linux.errores")
+    (cd "$companeras/$nombre-wine" && wine "$enWindows" "$@" >../"$nombre-wine.salida" 2>../"$nombre-wine.errores"
+        echo "estado $?" >>../"$nombre-wine.errores")
+    local que
+    for que in salida errores; do
+        if ! cmp -s "$companeras/$nombre-linux.$que" "$companeras/$nombre-wine.$que"; then
+            fallos+=("$nombre")
+            echo "$nombre: not the Linux $que (< Linux, > Wine)"
+            diff <(cat -A "$companeras/$nombre-linux.$que") <(cat -A "$companeras/$nombre-wine.$que")
+        fi
+    done
+    diff -r "$companeras/$nombre-linux" "$companeras/$nombre-wine" >/dev/null ||
+        { fallos+=("$nombre-archivos"); echo "$nombre: not the files of Linux"; diff -r "$companeras/$nombre-linux" "$companeras/$nombre-wine"; }
+}
+ejemplo=$fuente/examples/ejercicio
+iguales corrige-tabla "$ejemplo" "$linuxCorrige" "$zip/opfilas-corrige.exe" identidad matriz.txt respuestas.txt
+iguales corrige-csv "$ejemplo" "$linuxCorrige" "$zip/opfilas-corrige.exe" --csv identidad matriz.txt respuestas.txt
+iguales solucion-latex "$ejemplo" "$linuxSolucion" "$zip/opfilas-solucion.exe" --formato latex respuestas.txt
+iguales solucion-texto "$ejemplo" "$linuxSolucion" "$zip/opfilas-solucion.exe" --formato texto respuestas.txt
+mkdir -p "$companeras/vacia"
+iguales ejercicio "$companeras/vacia" "$linuxEjercicio" "$zip/opfilas-ejercicio.exe" --filas 3 --columnas 3 \
+    --semilla 5 "clase de Dvořák"
+[ -f "$companeras/ejercicio-wine/clase de Dvořák/docente/ficha.txt" ] ||
+    { fallos+=(ejercicio); echo "opfilas-ejercicio.exe wrote no ficha.txt in «clase de Dvořák»"; }
+# Names from a platform's download and from the command line: ñ and accents
+# (in Windows-1252) and ř (in no ANSI code page of Spanish); a data file
+# named with accents in the answers.
+nombres=$companeras/nombres
+mkdir -p "$nombres/entregas/Muñoz Pérez" "$nombres/entregas/Dvořák"
+cp "$ejemplo/matriz.txt" "$nombres/matriz ñ.txt"
+cp "$ejemplo/respuestas.txt" "$nombres/entregas/Muñoz Pérez/respuestas-año.txt"
+printf '0\nmatriz.txt\n100\n' >"$nombres/entregas/Dvořák/řešení.txt"
+cp "$acentos/año_física.txt" "$nombres/"
+cp "$acentos/tecleado" "$nombres/respuestas-ř.txt"
+iguales corrige-carpetas "$nombres" "$linuxCorrige" "$zip/opfilas-corrige.exe" identidad "matriz ñ.txt" entregas
+iguales corrige-archivo "$nombres" "$linuxCorrige" "$zip/opfilas-corrige.exe" --csv identidad "matriz ñ.txt" \
+    "entregas/Dvořák/řešení.txt"
+iguales solucion-nombres "$nombres" "$linuxSolucion" "$zip/opfilas-solucion.exe" --formato texto "respuestas-ř.txt"
+grep -qF "Dvořák/řešení.txt" "$companeras/corrige-carpetas-wine.salida" ||
+    { fallos+=(corrige-carpetas); echo "no Dvořák/řešení.txt in the table"; }
+# The data file named in Windows-1252 in the answers, as the program opens it.
+iconv -f UTF-8 -t CP1252 "$acentos/tecleado" >"$nombres/respuestas-1252.txt"
+(cd "$nombres" && wine "$zip/opfilas-solucion.exe" --formato texto respuestas-1252.txt >/dev/null 2>&1) ||
+    { fallos+=(solucion-1252); echo "opfilas-solucion.exe: answers naming año_física.txt in Windows-1252 did not open it"; }
+
+# The version and the icon of every program, as the system reads them.
 x86_64-w64-mingw32-g++-posix -std=c++20 -municode -static -o "$trabajo/recursos.exe" \
     "$fuente/tests/recursos.cpp" -lversion || exit 1
-wine "$trabajo/recursos.exe" "$programa" 2>&1 | tr -d '\r' >"$trabajo/recursos.txt"
+rutas=()
+for exe in "${programas[@]}"; do rutas+=("$zip/$exe.exe"); done
+wine "$trabajo/recursos.exe" "${rutas[@]}" 2>&1 | tr -d '\r' >"$trabajo/recursos.txt"
 python3 "$fuente/cmake/icono.py" "$trabajo/icono.ico"
 if ! cmp -s "$trabajo/icono.ico" "$fuente/cmake/opfilas.ico"; then
     fallos+=(icono)
     echo "cmake/opfilas.ico is not what cmake/icono.py draws: run the script again"
 fi
 comas=$(echo "$version" | awk -F. '{ printf "%d.%d.%d.%d", $1, $2, $3, $4 }')
-for linea in "FILEVERSION $comas" "PRODUCTVERSION $comas" "FileVersion=$version" "ProductVersion=$version" \
-    "ProductName=opfilas" "OriginalFilename=opfilas.exe" "CompanyName=Equipo de opfilas" \
-    "icono 16x16, 32 bits" "icono 32x32, 32 bits" "icono 48x48, 32 bits"; do
-    grep -qxF -- "$linea" "$trabajo/recursos.txt" || { fallos+=(recursos); echo "not in the resources: $linea"; }
+for exe in "${programas[@]}"; do
+    for linea in "FILEVERSION $comas" "PRODUCTVERSION $comas" "FileVersion=$version" "ProductVersion=$version" \
+        "ProductName=opfilas" "InternalName=$exe" "OriginalFilename=$exe.exe" "CompanyName=Equipo de opfilas" \
+        "icono 16x16, 32 bits" "icono 32x32, 32 bits" "icono 48x48, 32 bits"; do
+        grep -qxF -- "$exe.exe: $linea" "$trabajo/recursos.txt" ||
+            { fallos+=(recursos); echo "not in the resources: $exe.exe: $linea"; }
+    done
+    grep -qx "$exe.exe: LegalCopyright=Copyright © [0-9]* Equipo de opfilas" "$trabajo/recursos.txt" ||
+        { fallos+=(recursos); echo "no copyright line in the resources of $exe.exe"; }
+    grep -qx "$exe.exe: FileDescription=..*" "$trabajo/recursos.txt" ||
+        { fallos+=(recursos); echo "no description in the resources of $exe.exe"; }
 done
-grep -qx 'LegalCopyright=Copyright © [0-9]* Equipo de opfilas' "$trabajo/recursos.txt" ||
-    { fallos+=(recursos); echo "no copyright line in the resources"; }
-grep -qx 'FileDescription=..*' "$trabajo/recursos.txt" || { fallos+=(recursos); echo "no description in the resources"; }
+# Each its own description, its accents as written.
+[ "$(grep -c ": FileDescription=" "$trabajo/recursos.txt")" = "$(grep ": FileDescription=" "$trabajo/recursos.txt" |
+    cut -d= -f2- | sort -u | wc -l)" ] || { fallos+=(recursos); echo "two programs with the same description"; }
+grep -qxF "opfilas-solucion.exe: FileDescription=Solución escrita de una sesión de opfilas" "$trabajo/recursos.txt" ||
+    { fallos+=(recursos); echo "the description of opfilas-solucion.exe is not as written"; }
 [[ " ${fallos[*]} " == *" recursos "* ]] && cat "$trabajo/recursos.txt"
 
 # In a terminal, Wine's console stands for a window: one of the program's own
@@ -155,13 +234,32 @@ if command -v tmux >/dev/null 2>&1; then
     { espera "estado=0" && [ "$(pantalla | grep -c "F₁ → F₁ + 8F₂: leído, escrito$")" = 2 ] &&
         [ "$(pantalla | grep "^página " | sort -u | wc -l)" = 1 ] && ! pantalla | grep -q "^página 65001;" &&
         [ -f "$trabajo/ganchos/niño_escrito.txt" ]; } || { fallos+=(consola-utf8); pantalla; }
+    # The commands beside the program on a console shared with cmd: their
+    # Spanish, subscripts and arrows as written, the data file named in the
+    # answers found though the input is the console.
+    consola ordenes "wine cmd /c 'opfilas-solucion.exe --formato texto respuestas.txt & \
+opfilas-solucion.exe --formato texto respuestas-ř.txt & opfilas-corrige.exe identidad matriz.txt respuestas-ř.txt & \
+opfilas-ejercicio.exe --filas 2 --columnas 2 .'" "$zip/opfilas-solucion.exe" "$zip/opfilas-corrige.exe" \
+        "$zip/opfilas-ejercicio.exe" "$ejemplo/matriz.txt" "$ejemplo/respuestas.txt" "$nombres/respuestas-ř.txt"
+    enPantalla() { # TEXT...: each on the screen
+        local texto
+        for texto in "$@"; do
+            pantalla | grep -qF -- "$texto" || { echo "$ventana: not on the screen: \"$texto\""; return 1; }
+        done
+    }
+    { espera "estado=" && enPantalla "F₁ ↔ F₃" "F₂ → F₂ − F₁" "Solución: año_física.txt" "  3/2  -1/2" \
+        "respuestas-ř.txt" "atajo: código" "opfilas-ejercicio: la carpeta . ya existe y no está vacía"; } ||
+        { fallos+=(consola-companeras); pantalla; }
 else
     echo "tmux is not installed: the console's wait at the end not tested"
 fi
 
 if [ ${#fallos[@]} -gt 0 ]; then
-    echo "under Wine, these fail: ${fallos[*]}"
+    echo "under Wine, these fail: $(printf '%s\n' "${fallos[@]}" | awk '!visto[$0]++' | tr '\n' ' ')"
     exit 1
 fi
+tamanos=""
+for exe in "${programas[@]}"; do tamanos+="${tamanos:+, }$(stat -c %s "$zip/$exe.exe") bytes of $exe.exe"; done
 echo "under Wine: every whole-run case and the exercise give the Linux bytes, names with accents open," \
-    "the version and icon are read, only a console of its own waits ($(stat -c %s "$programa") bytes of opfilas.exe)"
+    "the commands beside the program give the Linux bytes and files, every version and icon is read," \
+    "only a console of its own waits ($tamanos)"
