@@ -40,6 +40,14 @@ void muestraYOpera(Origen origen, const char* archivo, Matr trabajo, int m, int 
     todo(trabajo, m, n, respaldo);
 }
 
+// The start-up prompts ring the bell for each answer they refuse: told
+// once the prompt has its answer.
+void cuentaCampanadas(Pregunta pregunta, long antes)
+{
+    for (long k = campanadas(); k > antes; --k)
+        cuenta::rechaza(pregunta);
+}
+
 // A refused start; its exit status.
 int rechazada(Fin como)
 {
@@ -78,10 +86,14 @@ int desdeArchivo(const char* nombre)
 
 int desdeTeclado()
 {
+    long antes = campanadas();
     const int m = lectEnt(" numero de filas    = m", 0, DIMENSION_TECLADO);
+    cuentaCampanadas(Pregunta::filas, antes);
     if (m == 0)
         return rechazada(Fin::dimensionCero);
+    antes = campanadas();
     const int n = lectEnt(" numero de columnas = n", 0, DIMENSION_TECLADO);
+    cuentaCampanadas(Pregunta::columnas, antes);
     if (n == 0)
         return rechazada(Fin::dimensionCero);
     imprime(" m = %d    n = %d\n", m, n);
@@ -89,7 +101,9 @@ int desdeTeclado()
     Matr trabajo, respaldo;
     if (!creaLasDos(m, n, trabajo, respaldo))
         faltaMemoria();
+    antes = campanadas();
     lectMatr(trabajo, m, n);
+    cuentaCampanadas(Pregunta::elemento, antes);
     muestraYOpera(Origen::teclado, "", trabajo, m, n, respaldo);
     return ESTADO_BIEN;
 }
@@ -107,7 +121,10 @@ int sesion()
     imprimeLinea("\n");
 
     char nombre[LIMITE_NOMBRE] = "";
-    if (lect_1_0("Lectura de datos por teclado.", "Lectura de datos en un archivo.") == 0) {
+    const long antes = campanadas();
+    const int fuente = lect_1_0("Lectura de datos por teclado.", "Lectura de datos en un archivo.");
+    cuentaCampanadas(Pregunta::fuente, antes);
+    if (fuente == 0) {
         escrAviso();
         imprime("\n\n Nombre del archivo de datos : ");
         leeLinea(nombre, LIMITE_NOMBRE); // no name at the end of input: the keyboard follows

@@ -29,8 +29,9 @@ enum class Efecto {
     unaSolaFila,  // codes 2 and 3 with one row: nothing done
 };
 
-// An answer refused and asked again, by its question.
-enum class Pregunta { menu, filaI, filaJ, constante, filasIguales };
+// An answer refused and asked again, by its question: the start-up ones
+// (the source, the dimensions, an entry), then the loop's.
+enum class Pregunta { fuente, filas, columnas, elemento, menu, filaI, filaJ, constante, filasIguales };
 
 // How a session ended.
 enum class Fin {

@@ -14,7 +14,13 @@ const int LIMITE_ARRANQUE = 31;
 // The prompt of lect_1_0 stands this far to the right.
 const int SANGRIA_1_0 = 50;
 
-void campana() { imprime("\a"); }
+long campanasDadas = 0;
+
+void campana()
+{
+    ++campanasDadas;
+    imprime("\a");
+}
 
 } // namespace
 
@@ -79,3 +85,5 @@ int lectMatr(Matr A, int m, int n)
     }
     return 1;
 }
+
+long campanadas() { return campanasDadas; }

@@ -13,3 +13,7 @@ int lect_1_0(const char* etiqueta1, const char* etiqueta0);
 
 // Every entry of the m x n matrix, row by row; always 1.
 int lectMatr(Matr A, int m, int n);
+
+// How many times the start-up prompts have rung the bell, each for an
+// answer refused: whoever tells the session's story counts them.
+long campanadas();

@@ -145,3 +145,22 @@ TEST(Registro, OneRowAndNotSquareAreStepsThatChangeNothing)
     EXPECT_EQ(h.actual(), h.inicial);
     EXPECT_EQ(h.fin, Fin::codigo0);
 }
+
+TEST(Registro, TheStartUpPromptsRefusalsAreToldByTheirQuestion)
+{
+    // The source twice, the rows once, the columns once, an entry twice.
+    const Historia h = historiaDeSesion("7\nx\n1\n21\n1\n0/0\n2\nz\n1/0\n4\n5\n0\n");
+    ASSERT_TRUE(h.empezada);
+    EXPECT_EQ(h.rechazos, 6);
+    EXPECT_EQ(textoDe(h.inicial), "4/1 5/1;");
+
+    Peticion p;
+    p.respuestas = "7\nx\n1\n21\n1\n0/0\n2\nz\n1/0\n4\n5\n0\n";
+    std::vector<Pregunta> preguntas;
+    for (const Suceso& s : ejecutaSesion(p).sucesos)
+        if (s.tipo == Suceso::Tipo::rechaza)
+            preguntas.push_back(s.pregunta);
+    const std::vector<Pregunta> esperadas = {Pregunta::fuente, Pregunta::fuente, Pregunta::filas,
+                                             Pregunta::columnas, Pregunta::elemento, Pregunta::elemento};
+    EXPECT_EQ(preguntas, esperadas);
+}
