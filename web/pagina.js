@@ -1,8 +1,10 @@
 // The page around the program: the transcript as the program writes it,
 // the answer typed on the prompt's line or one whole operation on the
-// "Operación" line, the data files of the working folder, the downloads,
-// the replay of an answers file, and the session kept in the browser so
-// that a reload loses nothing. Each run is an opfilas.Sesion (sesion.js).
+// "Operación" line, the matrix and the history of the steps (historial.js),
+// the data files of the working folder, the downloads, the replay of an
+// answers file, and the session kept in the browser so that a reload loses
+// nothing. Each run is an opfilas.Sesion
+// (sesion.js).
 (function (raiz) {
     'use strict';
 
@@ -13,7 +15,8 @@
     const estado = $('estado');
 
     const modulos = raiz.opfilas || {};
-    if (typeof raiz.crearOpfilas !== 'function' || !modulos.Sesion || !modulos.operacion || !modulos.almacen) {
+    if (typeof raiz.crearOpfilas !== 'function' || !modulos.Sesion || !modulos.operacion || !modulos.almacen ||
+        !modulos.Historial || !modulos.lote) {
         estado.textContent = 'No se pudo cargar el programa: falta algún archivo de la página (opfilas.js u otro) ' +
             'o el navegador no lo deja ejecutar. Vuelva a abrir index.html desde la carpeta completa.';
         estado.classList.add('fallo');
@@ -22,7 +25,7 @@
     }
     sinArrancar.remove();
 
-    const { Sesion, operacion, almacen } = modulos;
+    const { Sesion, Historial, operacion, almacen, lote } = modulos;
     const terminal = $('terminal'), transcripcion = $('transcripcion'), texto = $('texto');
     const respuesta = $('respuesta'), ayuda = $('ayuda'), lista = $('lista'), tarea = $('tarea');
     const campoOperacion = $('operacion'), avisoOperacion = $('operacionAviso');
@@ -37,6 +40,7 @@
         descargadas: 0,        // how many of them are in a download
         nota: '',              // said again at the session's end
         avisoAlmacen: '',
+        entrada: null,         // a replay's answers, whole
     };
     for (const [nombre, contenido] of Object.entries(modulos.ejemplos || {}))
         actual.archivos.set(nombre, Uint8Array.from(contenido, c => c.charCodeAt(0)));
@@ -80,10 +84,29 @@
         estado.classList.toggle('fallo', fallo);
     }
 
+    // The lines of answers of the session: typed, or those of the file replayed.
+    function lineasDeLaSesion() {
+        if (actual.entrada === null)
+            return actual.lineas;
+        const lineas = new TextDecoder().decode(actual.entrada).split('\n');
+        if (lineas[lineas.length - 1] === '')
+            lineas.pop();
+        return lineas;
+    }
+
+    const historial = new Historial($('panel'), $('historial'), $('pasos'), {
+        lineas: lineasDeLaSesion,
+        vuelve(lineas, futuros) {
+            nuevaSesion({ lineas, futuros });
+            respuesta.focus();
+        },
+    });
+
     function guardaRespuestas() {
         if (!actual.guarda)
             return;
-        if (!almacen.guardaRespuestas(actual.lineas, actual.descargadas, actual.sinGuardar) && !actual.avisoAlmacen) {
+        if (!almacen.guardaRespuestas(actual.lineas, actual.descargadas, actual.sinGuardar, historial.guardables()) &&
+            !actual.avisoAlmacen) {
             actual.avisoAlmacen = 'Este navegador no guarda la sesión: descargue las respuestas antes de cerrar la página.';
             dice(actual.avisoAlmacen);
         }
@@ -113,8 +136,15 @@
             ayuda.textContent = '';
             activaArchivos();
         },
-        descarta(motivo) {
+        descarta(motivo, cuantas) {
             avisoOperacion.textContent = motivo;
+            actual.lineas.splice(-cuantas); // never read: not answers of this session
+            guardaRespuestas();
+        },
+        suceso(s) {
+            historial.suceso(s);
+            if (s.tipo === 'termina')
+                guardaRespuestas(); // the steps kept for "Rehacer" may be gone
         },
         termina(codigo) {
             respuesta.disabled = true;
@@ -135,8 +165,9 @@
     };
 
     // A session from the start, with the folder's files. entrada: the whole
-    // of its standard input (a replay); lineas: lines typed before, typed again.
-    function nuevaSesion({ entrada, lineas = [], nota = '' } = {}) {
+    // of its standard input (a replay); lineas: lines typed before, typed
+    // again; futuros: the steps kept for "Rehacer" meanwhile.
+    function nuevaSesion({ entrada, lineas = [], nota = '', futuros = null } = {}) {
         texto.textContent = '';
         ayuda.textContent = '';
         avisoOperacion.textContent = '';
@@ -149,6 +180,8 @@
         actual.guarda = entrada === undefined;
         actual.lineas = [];
         actual.descargadas = 0;
+        actual.entrada = entrada === undefined ? null : entrada;
+        historial.empieza(futuros && { futuros, corte: lineas.length });
         actual.sesion = new Sesion(actual.archivos, oyente, entrada);
         envia(lineas.map(linea => ({ texto: linea })));
         guardaRespuestas();
@@ -196,12 +229,12 @@
     }
 
     // respuestas-matriz.txt for a session that loaded matriz.txt.
-    function nombreDeRespuestas() {
+    function nombreDeArchivo(que, extension) {
         const datos = actual.sesion && actual.sesion.archivoDeDatos;
         if (!datos || !actual.archivos.has(datos))
-            return 'respuestas.txt';
+            return que + extension;
         const base = datos.replace(/\.[^.]*$/, '').replace(/[\\/:*?"<>|\x00-\x1f]/g, '_');
-        return 'respuestas-' + (base || 'datos') + '.txt';
+        return que + '-' + (base || 'datos') + extension;
     }
 
     // The folder's files; at the data file's prompt each name answers it.
@@ -235,11 +268,9 @@
     async function cargaArchivos(archivos) {
         for (const archivo of archivos) {
             const bytes = await leeArchivo(archivo);
+            // The running session sees it too, at its file-name prompt.
             actual.archivos.set(archivo.name, bytes);
             actual.cargados.set(archivo.name, bytes);
-            // The running session sees it too, at its file-name prompt.
-            if (actual.sesion)
-                actual.sesion.anadeArchivo(archivo.name, bytes);
         }
         actual.sinGuardar = almacen.guardaArchivos(actual.cargados);
         if (actual.sinGuardar.length > 0)
@@ -273,7 +304,7 @@
             }
             actual.sinGuardar = guardada.sinGuardar;
             muestraArchivos();
-            nuevaSesion({ lineas: guardada.lineas });
+            nuevaSesion({ lineas: guardada.lineas, futuros: guardada.futuros });
             actual.descargadas = Math.min(guardada.descargadas, actual.lineas.length);
             guardaRespuestas();
             respuesta.focus();
@@ -318,7 +349,7 @@
     });
     $('bajarRespuestas').addEventListener('click', () => {
         if (actual.sesion)
-            descarga(nombreDeRespuestas(), actual.sesion.leidas.contenido());
+            descarga(nombreDeArchivo('respuestas', '.txt'), actual.sesion.leidas.contenido());
     });
     $('bajarTranscripcion').addEventListener('click', () => {
         if (actual.sesion)
