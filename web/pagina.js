@@ -1,9 +1,9 @@
 // The page around the program: the transcript as the program writes it,
 // the answer typed on the prompt's line or one whole operation on the
 // "Operación" line, the matrix and the history of the steps (historial.js),
-// the data files of the working folder, the downloads, the replay of an
-// answers file, and the session kept in the browser so that a reload loses
-// nothing. Each run is an opfilas.Sesion
+// the data files of the working folder, the downloads and the worked
+// solution, the replay of an answers file, and the session kept in the
+// browser so that a reload loses nothing. Each run is an opfilas.Sesion
 // (sesion.js).
 (function (raiz) {
     'use strict';
@@ -28,7 +28,7 @@
     const { Sesion, Historial, operacion, almacen, lote } = modulos;
     const terminal = $('terminal'), transcripcion = $('transcripcion'), texto = $('texto');
     const respuesta = $('respuesta'), ayuda = $('ayuda'), lista = $('lista'), tarea = $('tarea');
-    const campoOperacion = $('operacion'), avisoOperacion = $('operacionAviso');
+    const campoOperacion = $('operacion'), avisoOperacion = $('operacionAviso'), avisoSolucion = $('solucionAviso');
 
     const actual = {
         archivos: new Map(),   // the working folder, the same for every session
@@ -182,6 +182,7 @@
         actual.descargadas = 0;
         actual.entrada = entrada === undefined ? null : entrada;
         historial.empieza(futuros && { futuros, corte: lineas.length });
+        avisoSolucion.textContent = '';
         actual.sesion = new Sesion(actual.archivos, oyente, entrada);
         envia(lineas.map(linea => ({ texto: linea })));
         guardaRespuestas();
@@ -235,6 +236,58 @@
             return que + extension;
         const base = datos.replace(/\.[^.]*$/, '').replace(/[\\/:*?"<>|\x00-\x1f]/g, '_');
         return que + '-' + (base || 'datos') + extension;
+    }
+
+    // The worked solution of the answers so far, by opfilas-solucion's own
+    // writer: the answers downloaded, replayed from this folder.
+    async function solucion(formato) {
+        if (!actual.sesion)
+            return null;
+        avisoSolucion.textContent = '';
+        const leidas = actual.sesion.leidas.contenido();
+        const hecha = leidas.length > 0 ? await lote.solucion(leidas, actual.archivos, formato) : { error: 'nada respondido todavía.' };
+        if (hecha.error)
+            avisoSolucion.textContent = 'Aún no hay solución: ' + hecha.error.charAt(0).toLowerCase() + hecha.error.slice(1);
+        return hecha.solucion || null;
+    }
+
+    async function bajaSolucion(formato, extension) {
+        const bytes = await solucion(formato);
+        if (bytes)
+            descarga(nombreDeArchivo('solucion', extension), bytes);
+    }
+
+    async function copiaLatex() {
+        const bytes = await solucion('latex');
+        if (!bytes)
+            return;
+        const texto = new TextDecoder().decode(bytes);
+        try {
+            await navigator.clipboard.writeText(texto);
+        } catch (error) {
+            // Without the clipboard's interface (an older browser): a selection copied.
+            const area = document.createElement('textarea');
+            area.value = texto;
+            document.body.append(area);
+            area.select();
+            const copiado = document.execCommand('copy');
+            area.remove();
+            if (!copiado) {
+                avisoSolucion.textContent = 'El navegador no deja copiar: use «Descargar solución (LaTeX)».';
+                return;
+            }
+        }
+        avisoSolucion.textContent = 'LaTeX de la solución copiado.';
+    }
+
+    // The chain of matrices, for the browser's printing (and its PDF).
+    function preparaImpresion() {
+        const hoja = $('impresion');
+        hoja.textContent = '';
+        const { tabla, elemento } = modulos.matriz;
+        hoja.append(elemento('h2', '', 'opfilas: la cadena de matrices'));
+        for (const { paso, titulo } of historial.cadena())
+            hoja.append(tabla(paso, titulo, paso.cambiadas));
     }
 
     // The folder's files; at the data file's prompt each name answers it.
@@ -355,6 +408,11 @@
         if (actual.sesion)
             descarga('transcripcion.txt', actual.sesion.salida.contenido());
     });
+    $('bajarLatex').addEventListener('click', () => bajaSolucion('latex', '.tex'));
+    $('bajarMarkdown').addEventListener('click', () => bajaSolucion('markdown', '.md'));
+    $('copiarLatex').addEventListener('click', copiaLatex);
+    $('imprimir').addEventListener('click', () => window.print());
+    window.addEventListener('beforeprint', preparaImpresion);
     $('reproducir').addEventListener('click', () => $('selectorRespuestas').click());
     $('selectorRespuestas').addEventListener('change', async evento => {
         const archivo = evento.target.files[0];
