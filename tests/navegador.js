@@ -1,7 +1,7 @@
 // The page in headless Chromium, driven over its DevTools protocol by
 // puppeteer-core, and typed at key by key as a person types. Screenshots and
 // downloads are left in WORK_DIR.
-// Usage: node navegador.js PAGE_DIR TERMINAL_PROGRAM SOURCE_DIR WORK_DIR
+// Usage: node navegador.js PAGE_DIR TERMINAL_PROGRAM SOURCE_DIR WORK_DIR SOLUTION_COMMAND GRADER_COMMAND
 'use strict';
 const assert = require('assert');
 const { execFileSync, spawnSync } = require('child_process');
@@ -10,7 +10,7 @@ const http = require('http');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-const [carpetaPagina, programa, fuente, trabajo] = process.argv.slice(2).map(p => path.resolve(p));
+const [carpetaPagina, programa, fuente, trabajo, comandoSolucion, comandoCorrige] = process.argv.slice(2).map(p => path.resolve(p));
 const ejemplos = path.join(fuente, 'examples');
 const urlPagina = 'file://' + path.join(carpetaPagina, 'index.html');
 fs.mkdirSync(trabajo, { recursive: true });
@@ -32,6 +32,64 @@ function enLaTerminal(respuestas, archivos = {}) {
     const ms = Number(process.hrtime.bigint() - inicio) / 1e6;
     fs.rmSync(dir, { recursive: true });
     return { salida: r.stdout, estado: r.status, ms };
+}
+
+// A command beside the program, run in a folder with these files.
+function enUnaCarpeta(comando, argumentos, archivos) {
+    const dir = fs.mkdtempSync(path.join(trabajo, 'carpeta-'));
+    for (const [nombre, bytes] of Object.entries(archivos))
+        fs.writeFileSync(path.join(dir, nombre), bytes);
+    const r = spawnSync(comando, argumentos, { cwd: dir, maxBuffer: 1 << 26 });
+    fs.rmSync(dir, { recursive: true });
+    assert.ok(r.status === 0 || r.status === 1, path.basename(comando) + ' failed: ' + r.stderr);
+    return r.stdout;
+}
+
+// The last matrix the program printed before its menu, row by row.
+function matrizImpresa(texto) {
+    const lineas = texto.slice(0, texto.lastIndexOf('\n    -1 : deshacer operacion anterior.')).split('\n');
+    while (lineas.length > 0 && lineas[lineas.length - 1].trim() === '')
+        lineas.pop();
+    const filas = [];
+    while (lineas.length > 0 && lineas[lineas.length - 1].trim() !== '')
+        filas.unshift(lineas.pop().trim().split(/\s+/));
+    return filas;
+}
+
+// The "Matriz actual" panel as a screen reader is given it: its table's
+// name, its row headers and its cells' names, row by row.
+async function panelAccesible(p) {
+    const arbol = await p.accessibility.snapshot({ root: await p.$('#panel'), interestingOnly: false });
+    const filas = [], cabeceras = [];
+    let tabla = null;
+    const recorre = nodo => {
+        if (nodo.role === 'table')
+            tabla = nodo.name;
+        if (nodo.role === 'row') {
+            const hijos = nodo.children || [];
+            const cabecera = hijos.find(h => h.role === 'rowheader');
+            if (cabecera) {
+                cabeceras.push(cabecera.name);
+                filas.push(hijos.filter(h => h.role === 'cell').map(h => h.name));
+            }
+            return;
+        }
+        for (const hijo of nodo.children || [])
+            recorre(hijo);
+    };
+    recorre(arbol);
+    return { nombre: arbol.name, tabla, cabeceras, filas };
+}
+
+// The entries of the Historial list, as shown: { texto, futuro }.
+const historial = p => p.$$eval('#pasos > li', lis => lis.map(li => ({
+    texto: li.querySelector('summary, .cortado').textContent, futuro: li.getAttribute('aria-disabled') === 'true' })));
+
+async function dentroDeLaPantalla(p, selector) {
+    return p.$eval(selector, e => {
+        const c = e.getBoundingClientRect();
+        return c.height > 0 && c.top >= 0 && c.left >= 0 && c.bottom <= innerHeight && c.right <= innerWidth;
+    });
 }
 
 let navegador, pagina, descargas, cdp;
@@ -260,6 +318,8 @@ prueba('a refused answer rings the bell and the page says what it expects; an ov
     assert.strictEqual(fin.estado, 1);
     assert.match(fin.palabras, /estado 1/);
     assert.match(await transcripcion(), /Entero MUY GRANDE: 65536 \* 65536\n/);
+    assert.deepStrictEqual(await historial(pagina), [{ texto: 'F₁ → 65536·F₁: desbordamiento', futuro: false }],
+                           'the step that overflowed, in the history');
     assert.ok((await descarga('#bajarRespuestas', 'respuestas.txt')).equals(
         Buffer.from('x\n1\n25\n2\n2\n65536\n1/0\n1\n1\n65536\n9\n1\n1\n65536\n')), 'a keyboard session\'s answers');
     await pagina.click('#nueva');
@@ -349,6 +409,8 @@ prueba('a reload mid-session, then "Continuar la sesión anterior": the same tra
         await teclea(linea);
     await opera('F1<->F2');
     const antes = await transcripcion();
+    const antesHistorial = await estadoDelHistorial();
+    assert.deepStrictEqual(antesHistorial.historial, ['F₃ → F₃ − 5·F₁', 'F₁ ↔ F₂'].map(texto => ({ texto, futuro: false })));
     const avisos = dialogos.length;
     await pagina.reload();
     assert.ok(dialogos.slice(avisos).includes('beforeunload'), 'no warning before leaving steps not downloaded');
@@ -359,6 +421,7 @@ prueba('a reload mid-session, then "Continuar la sesión anterior": the same tra
     await pagina.click('#continuar');
     await esperaMenu();
     assert.strictEqual(await transcripcion(), antes, 'the session continued is not the one left');
+    assert.deepStrictEqual(await estadoDelHistorial(), antesHistorial, 'the panel and the history continued are not the ones left');
     await teclea('200');
     assert.strictEqual((await esperaFin()).estado, 0);
     const terminal = enLaTerminal('0\nrecargada.txt\n2\n3\n-5\n1\n3\n1\n2\n200\n', { 'recargada.txt': datos });
@@ -376,6 +439,214 @@ prueba('a reload mid-session, then "Continuar la sesión anterior": the same tra
     await pagina.reload();
     await esperaBanner(pagina);
     assert.ok(await pagina.$eval('#anterior', e => e.hidden), 'a session offered after "Borrar"');
+});
+
+// The same short session on each screen: once the matrix is read and after
+// each step, the panel in view, its entries the engine's as a screen reader
+// is given them, the rows the step changed marked; one Historial entry per
+// step, a refused answer none.
+const PASOS_CORTOS = [['F2+8F1', 'F₂ → F₂ + 8·F₁', [1]], ['1/2F1', 'F₁ → ½·F₁', [0]], ['7', null, null],
+                      ['F1<->F2', 'F₁ ↔ F₂', [0, 1]], ['deshacer', 'deshacer', [0, 1]], ['-F2', 'F₂ → −F₂', [1]]];
+
+prueba('the "Matriz actual" panel and the "Historial", on a phone and on a wide screen; axe with the history open', async () => {
+    for (const [ancho, alto, nombre] of [[390, 844, 'movil'], [390, 450, 'movil-teclado'], [1280, 800, 'escritorio']]) {
+        const contexto = await navegador.createBrowserContext();
+        try {
+            const p = await nuevaPagina({ ancho, alto, contexto });
+            await p.goto(urlPagina);
+            await esperaBanner(p);
+            for (const linea of ['0', 'ejemplo.txt'])
+                await teclea(linea, p);
+            const pasos = [], despues = [];
+            const comprueba = async (momento, marcadas) => {
+                assert.ok(await dentroDeLaPantalla(p, '#panel'), nombre + ': the panel is off screen ' + momento);
+                assert.ok(await dentroDeLaPantalla(p, '#respuesta') || await dentroDeLaPantalla(p, '#operacion'),
+                          nombre + ': the answer line is off screen ' + momento);
+                const panel = await panelAccesible(p);
+                assert.strictEqual(panel.nombre, 'Matriz actual');
+                assert.deepStrictEqual(panel.filas, matrizImpresa(await transcripcion(p)),
+                                       nombre + ': the panel is not the matrix printed ' + momento);
+                assert.deepStrictEqual(panel.cabeceras, panel.filas.map((_, i) => 'F' + '₁₂₃'[i] + (marcadas.includes(i) ? ' (cambiada)' : '')),
+                                       nombre + ': the rows marked ' + momento);
+                assert.deepStrictEqual((await historial(p)).map(e => e.texto), pasos, nombre + ': the history ' + momento);
+                return panel.filas;
+            };
+            await comprueba('once the matrix is read', []);
+            assert.match((await panelAccesible(p)).tabla, /^Matriz inicial \(ejemplo\.txt\)/);
+            for (const [escrita, texto, marcadas] of PASOS_CORTOS) {
+                if (texto === null) {
+                    await teclea(escrita, p); // refused: no step
+                    continue;
+                }
+                await opera(escrita, p);
+                pasos.push(texto);
+                despues.push(await comprueba('after ' + escrita, marcadas));
+            }
+            // Each entry opened with the keyboard shows the matrix after it.
+            for (let k = 1; k <= pasos.length; ++k) {
+                await p.focus('#pasos > li:nth-child(' + k + ') summary');
+                await p.keyboard.press('Enter');
+                await p.waitForSelector('#pasos > li:nth-child(' + k + ') details[open] table');
+                const filas = await p.$$eval('#pasos > li:nth-child(' + k + ') details tbody tr',
+                                             trs => trs.map(tr => [...tr.querySelectorAll('td')].map(e => e.getAttribute('aria-label'))));
+                assert.deepStrictEqual(filas, despues[k - 1], nombre + ': the matrix after step ' + k);
+            }
+            await sinViolaciones(p, 'with the history open (' + nombre + ')');
+            await p.focus('#respuesta');
+            await p.$eval('#pasos', e => { e.scrollTop = 0; });
+            await p.screenshot({ path: path.join(trabajo, nombre + '-historial.png'), fullPage: ancho > 1000 });
+        } finally {
+            await contexto.close();
+        }
+    }
+});
+
+// A session of four steps on invertible-3x3.txt, each written on the Operación line.
+const CUATRO = ['F2-1/2F1', 'F3-1/2F1', 'F1<->F3', '1/2F2'];
+const CUATRO_EN_TEXTO = ['F₂ → F₂ − ½·F₁', 'F₃ → F₃ − ½·F₁', 'F₁ ↔ F₃', 'F₂ → ½·F₂'];
+
+async function sesionDeCuatro() {
+    await pagina.click('#nueva');
+    for (const linea of ['0', 'invertible-3x3.txt'])
+        await teclea(linea);
+    const despues = [];
+    for (const linea of CUATRO) {
+        await opera(linea);
+        despues.push((await panelAccesible(pagina)).filas);
+    }
+    return despues;
+}
+
+const estadoDelHistorial = async () => ({ historial: await historial(pagina), panel: await panelAccesible(pagina) });
+
+prueba('"Volver aquí" and "Rehacer" with the keyboard alone: the steps after it greyed, brought back, replaced by a new one; the downloads are the session\'s', async () => {
+    const despues = await sesionDeCuatro();
+    // Back to the first step: its summary, Tab to its button, Enter.
+    await pagina.focus('#pasos > li:nth-child(1) summary');
+    await pagina.keyboard.press('Tab');
+    assert.match(await pagina.evaluate(() => document.activeElement.textContent), /^Volver aquí/);
+    await pagina.keyboard.press('Enter');
+    await esperaMenu();
+    let estado = await estadoDelHistorial();
+    assert.deepStrictEqual(estado.historial, CUATRO_EN_TEXTO.map((texto, k) => ({ texto, futuro: k > 0 })));
+    assert.deepStrictEqual(estado.panel.filas, despues[0], 'the panel after "Volver aquí"');
+    await sinViolaciones(pagina, 'with steps greyed for "Rehacer"');
+    assert.deepStrictEqual(estado.panel.filas, matrizImpresa(await transcripcion()));
+    // Forward to the third: the fourth still kept.
+    await pagina.focus('#pasos > li:nth-child(3) button');
+    await pagina.keyboard.press('Space');
+    await esperaMenu();
+    estado = await estadoDelHistorial();
+    assert.deepStrictEqual(estado.historial, CUATRO_EN_TEXTO.map((texto, k) => ({ texto, futuro: k > 2 })));
+    assert.deepStrictEqual(estado.panel.filas, despues[2], 'the panel after "Rehacer"');
+    // A reload keeps it all, the step kept for "Rehacer" too.
+    await pagina.reload();
+    await pagina.waitForSelector('#anterior:not([hidden])');
+    await pagina.click('#continuar');
+    await esperaMenu();
+    assert.deepStrictEqual(await estadoDelHistorial(), estado, 'the history after a reload');
+    // Back to the second, and a new step there: the ones undone are gone.
+    await pagina.focus('#pasos > li:nth-child(2) button');
+    await pagina.keyboard.press('Enter');
+    await esperaMenu();
+    await opera('F3-F1');
+    assert.deepStrictEqual(await historial(pagina), [...CUATRO_EN_TEXTO.slice(0, 2), 'F₃ → F₃ − F₁'].map(texto => ({ texto, futuro: false })));
+    // Mid-session, the terminal program goes on to the end of its input; at the end, the same bytes.
+    const datos = { 'invertible-3x3.txt': fs.readFileSync(path.join(ejemplos, 'invertible-3x3.txt')) };
+    let salida = await descarga('#bajarTranscripcion', 'transcripcion.txt');
+    let leidas = await descarga('#bajarRespuestas', 'respuestas-invertible-3x3.txt');
+    assert.ok(enLaTerminal(leidas, datos).salida.equals(Buffer.concat([salida, Buffer.from('\n Fin de la entrada.\n')])),
+              'the downloaded answers, replayed by the terminal program, do not print the downloaded transcript');
+    await teclea('0');
+    assert.strictEqual((await esperaFin()).estado, 0);
+    salida = await descarga('#bajarTranscripcion', 'transcripcion.txt');
+    leidas = await descarga('#bajarRespuestas', 'respuestas-invertible-3x3.txt');
+    assert.ok(enLaTerminal(leidas, datos).salida.equals(salida),
+              'the downloaded answers, replayed by the terminal program, do not print the downloaded transcript');
+    const esperadas = '0\ninvertible-3x3.txt\n2\n2\n-1/2\n1\n2\n3\n-1/2\n1\n2\n3\n-1\n1\n0\n';
+    assert.strictEqual(leidas.toString(), esperadas, 'not the answers of the two steps kept and the new one');
+});
+
+prueba('"Descargar solución" in LaTeX and in Markdown gives opfilas-solucion\'s bytes on the downloaded answers; "Copiar LaTeX"; the chain printed', async () => {
+    const datos = { 'invertible-3x3.txt': fs.readFileSync(path.join(ejemplos, 'invertible-3x3.txt')) };
+    await sesionDeCuatro();
+    await opera('deshacer');
+    for (const momento of ['mid-session', 'after code 0']) {
+        const leidas = await descarga('#bajarRespuestas', 'respuestas-invertible-3x3.txt');
+        const conRespuestas = Object.assign({ 'respuestas.txt': leidas }, datos);
+        const latex = await descarga('#bajarLatex', 'solucion-invertible-3x3.tex');
+        assert.ok(latex.equals(enUnaCarpeta(comandoSolucion, ['respuestas.txt'], conRespuestas)), 'the LaTeX ' + momento);
+        const markdown = await descarga('#bajarMarkdown', 'solucion-invertible-3x3.md');
+        assert.ok(markdown.equals(enUnaCarpeta(comandoSolucion, ['--formato', 'markdown', 'respuestas.txt'], conRespuestas)),
+                  'the Markdown ' + momento);
+        await pagina.evaluate(() => {
+            navigator.clipboard.writeText = texto => { window.copiado = texto; return Promise.resolve(); };
+        });
+        await pagina.click('#copiarLatex');
+        await pagina.waitForFunction(() => window.copiado !== undefined);
+        assert.strictEqual(await pagina.evaluate(() => window.copiado), latex.toString(), 'the LaTeX copied ' + momento);
+        await pagina.evaluate(() => delete window.copiado);
+        if (momento === 'mid-session') {
+            await teclea('0');
+            await esperaFin();
+        }
+    }
+    // The chain: the first matrix and one for each step, alone on the paper.
+    await pagina.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    await pagina.emulateMediaType('print');
+    try {
+        const impresa = await pagina.evaluate(() => ({
+            tablas: [...document.querySelectorAll('#impresion table')].map(t => t.getAttribute('aria-label')),
+            visible: getComputedStyle(document.getElementById('impresion')).display !== 'none',
+            trabajo: getComputedStyle(document.getElementById('trabajo')).display,
+        }));
+        assert.deepStrictEqual(impresa, { tablas: ['Matriz inicial (invertible-3x3.txt)', ...[...CUATRO_EN_TEXTO, 'deshacer'].map(t => 'Tras ' + t)],
+                                          visible: true, trabajo: 'none' });
+        await pagina.pdf({ path: path.join(trabajo, 'cadena.pdf') });
+    } finally {
+        await pagina.emulateMediaType(null);
+    }
+    // Before any matrix: words, and nothing to download.
+    await pagina.click('#nueva');
+    await esperaPregunta();
+    await pagina.click('#bajarLatex');
+    await pagina.waitForFunction(() => document.getElementById('solucionAviso').textContent !== '');
+    assert.match(await textoDe('#solucionAviso'), /Aún no hay solución/);
+});
+
+prueba('the grading view gives opfilas-corrige\'s table and CSV on answers files correct, incorrect and not text', async () => {
+    const carpeta = fs.mkdtempSync(path.join(trabajo, 'entregas-'));
+    const correctas = fs.readFileSync(path.join(EJERCICIO, 'respuestas.txt'));
+    const archivos = {
+        'matriz.txt': fs.readFileSync(path.join(EJERCICIO, 'matriz.txt')),
+        'ana.txt': correctas,
+        'benito.txt': Buffer.from(respuestasEjercicio.split('\n').slice(0, 12).join('\n') + '\n'), // stops halfway
+        'carla.png': Buffer.from([0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13]),
+        'dario.txt': Buffer.concat([Buffer.from([0xEF, 0xBB, 0xBF]), Buffer.from(respuestasEjercicio.replace(/\n/g, '\r\n'))]),
+    };
+    for (const [nombre, bytes] of Object.entries(archivos))
+        fs.writeFileSync(path.join(carpeta, nombre), bytes);
+    const entregas = ['dario.txt', 'ana.txt', 'carla.png', 'benito.txt'];
+    await (await pagina.$('#corrigeEjercicio')).uploadFile(path.join(carpeta, 'matriz.txt'));
+    await (await pagina.$('#corrigeRespuestas')).uploadFile(...entregas.map(e => path.join(carpeta, e)));
+    for (const meta of ['reducida', 'escalonada']) {
+        await pagina.select('#corrigeMeta', meta);
+        await pagina.evaluate(() => { document.getElementById('corrigeTabla').hidden = true; });
+        await pagina.click('#corrige');
+        await pagina.waitForFunction(() => !document.getElementById('corrigeTabla').hidden, { polling: 'mutation', timeout: 10000 });
+        const tabla = enUnaCarpeta(comandoCorrige, [meta, 'matriz.txt', ...entregas], archivos).toString();
+        assert.strictEqual(await textoDe('#corrigeTabla'), tabla, 'the table, goal ' + meta);
+        assert.match(tabla, /correcto[\s\S]*incorrecto[\s\S]*error/);
+        const csv = await descarga('#bajarCsv', 'correccion.csv');
+        assert.ok(csv.equals(enUnaCarpeta(comandoCorrige, ['--csv', meta, 'matriz.txt', ...entregas], archivos)), 'the CSV, goal ' + meta);
+    }
+    await sinViolaciones(pagina, 'with a grading shown');
+    // An exercise that cannot reach its goal is said, as the command says it.
+    await pagina.select('#corrigeMeta', 'identidad');
+    await (await pagina.$('#corrigeEjercicio')).uploadFile(path.join(ejemplos, 'singular-3x3.txt'));
+    await pagina.click('#corrige');
+    await pagina.waitForFunction(() => /No se puede corregir/.test(document.getElementById('corrigeEstado').textContent));
+    assert.match(await textoDe('#corrigeEstado'), /meta identidad: /);
 });
 
 prueba('the slowest answer of the example exercise', async () => {
@@ -418,6 +689,10 @@ prueba('a 1000 x 1000 data file: Enter to the menu, against the terminal and the
     await esperaPregunta();
     const enPagina = await respondeMidiendo('mil.txt');
     assert.strictEqual(await pagina.evaluate(() => document.body.dataset.pregunta), 'menu');
+    // Its size only, in the panel.
+    const panel = await pagina.$eval('#panel', e => ({ texto: e.textContent, tablas: e.querySelectorAll('table').length }));
+    assert.match(panel.texto, /1000 × 1000, demasiado grande/);
+    assert.strictEqual(panel.tablas, 0);
     const terminal = enLaTerminal('0\nmil.txt\n0\n', { 'mil.txt': datos });
     const deUnaVez = await pagina.evaluate(() => new Promise(listo => {
         const texto = document.getElementById('texto');
@@ -460,11 +735,12 @@ prueba('phone (390 x 844, 390 x 450 with the keyboard open) and desktop layouts,
                     const { top, bottom, left, right } = document.getElementById(id).getBoundingClientRect();
                     return { top, bottom, left, right };
                 };
-                return { respuesta: caja('respuesta'), operacion: caja('operacion'), terminal: caja('terminal'),
+                return { respuesta: caja('respuesta'), operacion: caja('operacion'), terminal: caja('terminal'), panel: caja('panel'),
                          ancho: document.documentElement.scrollWidth, alto: innerHeight, anchoVentana: innerWidth };
             });
             const enPantalla = c => c.top >= 0 && c.bottom <= medidas.alto && c.left >= 0 && c.right <= medidas.anchoVentana;
             assert.ok(enPantalla(medidas.respuesta), nombre + ': the answer line is off screen ' + JSON.stringify(medidas));
+            assert.ok(enPantalla(medidas.panel), nombre + ': the panel is off screen ' + JSON.stringify(medidas));
             assert.ok(enPantalla(medidas.operacion), nombre + ': the Operación line is off screen');
             assert.ok(medidas.ancho <= medidas.anchoVentana, nombre + ': the page is wider than the screen');
             assert.ok(medidas.respuesta.top - Math.max(0, medidas.terminal.top) >= 0.4 * medidas.alto,

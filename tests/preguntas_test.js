@@ -6,7 +6,7 @@
 'use strict';
 const assert = require('assert');
 const path = require('path');
-const { tipoDePregunta, ayudaTrasRechazo, dimensiones, MENU } = require(path.resolve(process.argv[2], 'preguntas.js'));
+const { tipoDePregunta, ayudaTrasRechazo, MENU } = require(path.resolve(process.argv[2], 'preguntas.js'));
 
 let fallos = 0;
 function comprueba(descripcion, f) {
@@ -59,14 +59,6 @@ comprueba('no help where the program says what was wrong', () => {
         assert.strictEqual(ayudaTrasRechazo(tipo, { campana: true, salida: '' }), '', String(tipo));
 });
 
-comprueba('the dimensions, after a file name or the keyboard, and none before', () => {
-    assert.deepStrictEqual(dimensiones(' Nombre del archivo de datos :  m = 1000    n = 1000\n\n  1'), { m: 1000, n: 1000 });
-    assert.deepStrictEqual(dimensiones('\n  numero de columnas = n  =   m = 2    n = 3\n'), { m: 2, n: 3 });
-    assert.deepStrictEqual(dimensiones(' m = 3    n = 4\n'), { m: 3, n: 4 });
-    assert.strictEqual(dimensiones(' m = 3    n = 4'), null); // the line not yet whole
-    assert.strictEqual(dimensiones('\n  numero de filas    = m  =  '), null);
-});
-
 if (fallos > 0)
     process.exit(1);
-console.log('the page reads every prompt, help and dimension as the program prints them');
+console.log('the page reads every prompt and help as the program prints them');

@@ -5,7 +5,9 @@
 # are missing.
 # Usage: web.sh compila SOURCE_DIR WORK_DIR      builds both
 #        web.sh node SOURCE_DIR WORK_DIR         every whole-run case under Node
-#        web.sh navegador SOURCE_DIR WORK_DIR PROGRAM   the page in Chromium
+#        web.sh navegador SOURCE_DIR WORK_DIR PROGRAM SOLUTION GRADER
+#                                                  the page in Chromium, against the
+#                                                  terminal program and the two commands
 #        web.sh unidad SOURCE_DIR WORK_DIR TEST.js      one module's tests
 set -u
 modo=$1
@@ -48,7 +50,7 @@ navegador)
     done
     rm -rf "$trabajo/navegador" # screenshots and downloads of this run only
     NODE_PATH=$fuente/tests/node_modules:$NODE_PATH node "$fuente/tests/navegador.js" \
-        "$compilacion/web/pagina" "$4" "$fuente" "$trabajo/navegador"
+        "$compilacion/web/pagina" "$4" "$fuente" "$trabajo/navegador" "$5" "$6"
     ;;
 unidad)
     node "$fuente/tests/$4" "$fuente/web"

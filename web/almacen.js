@@ -45,10 +45,20 @@
         }
     }
 
-    // The lines typed in this session, how many of them were downloaded, and
-    // the names of loaded files there was no room for.
-    function guardaRespuestas(lineas, descargadas, sinGuardar) {
-        return escribe(RESPUESTAS, { lineas, descargadas, sinGuardar });
+    // The lines typed in this session, how many of them were downloaded, the
+    // names of loaded files there was no room for, and the steps kept for
+    // "Rehacer" (historial.js), or null.
+    function guardaRespuestas(lineas, descargadas, sinGuardar, futuros) {
+        return escribe(RESPUESTAS, { lineas, descargadas, sinGuardar, futuros });
+    }
+
+    // Steps as historial.js keeps them, or null for what it did not write.
+    function futurosDe(futuros) {
+        if (!futuros || !Array.isArray(futuros.lineas) || !Array.isArray(futuros.pasos) ||
+            !futuros.lineas.every(l => typeof l === 'string') ||
+            !futuros.pasos.every(p => p && typeof p.texto === 'string' && (p.cortado || Number.isInteger(p.lineas))))
+            return null;
+        return futuros;
     }
 
     // The loaded files, name -> bytes; the names of those that did not fit.
@@ -71,7 +81,7 @@
         return fuera;
     }
 
-    // What was kept, or null: { lineas, descargadas, sinGuardar, archivos: Map }.
+    // What was kept, or null: { lineas, descargadas, sinGuardar, futuros, archivos: Map }.
     function recupera() {
         const respuestas = lee(RESPUESTAS) || {};
         const archivos = lee(ARCHIVOS) || {};
@@ -83,7 +93,8 @@
         if (lineas.length === 0 && mapa.size === 0)
             return null;
         const sinGuardar = Array.isArray(respuestas.sinGuardar) ? respuestas.sinGuardar.map(String) : [];
-        return { lineas, descargadas: Number(respuestas.descargadas) || 0, sinGuardar, archivos: mapa };
+        return { lineas, descargadas: Number(respuestas.descargadas) || 0, sinGuardar, futuros: futurosDe(respuestas.futuros),
+                 archivos: mapa };
     }
 
     function quita(clave) {

@@ -1,8 +1,10 @@
 // The page around the program: the transcript as the program writes it,
 // the answer typed on the prompt's line or one whole operation on the
-// "Operación" line, the data files of the working folder, the downloads,
-// the replay of an answers file, and the session kept in the browser so
-// that a reload loses nothing. Each run is an opfilas.Sesion (sesion.js).
+// "Operación" line, the matrix and the history of the steps (historial.js),
+// the data files of the working folder, the downloads and the worked
+// solution, the replay of an answers file, and the session kept in the
+// browser so that a reload loses nothing. Each run is an opfilas.Sesion
+// (sesion.js).
 (function (raiz) {
     'use strict';
 
@@ -13,7 +15,8 @@
     const estado = $('estado');
 
     const modulos = raiz.opfilas || {};
-    if (typeof raiz.crearOpfilas !== 'function' || !modulos.Sesion || !modulos.operacion || !modulos.almacen) {
+    if (typeof raiz.crearOpfilas !== 'function' || !modulos.Sesion || !modulos.operacion || !modulos.almacen ||
+        !modulos.Historial || !modulos.lote) {
         estado.textContent = 'No se pudo cargar el programa: falta algún archivo de la página (opfilas.js u otro) ' +
             'o el navegador no lo deja ejecutar. Vuelva a abrir index.html desde la carpeta completa.';
         estado.classList.add('fallo');
@@ -22,10 +25,10 @@
     }
     sinArrancar.remove();
 
-    const { Sesion, operacion, almacen } = modulos;
+    const { Sesion, Historial, operacion, almacen, lote } = modulos;
     const terminal = $('terminal'), transcripcion = $('transcripcion'), texto = $('texto');
     const respuesta = $('respuesta'), ayuda = $('ayuda'), lista = $('lista'), tarea = $('tarea');
-    const campoOperacion = $('operacion'), avisoOperacion = $('operacionAviso');
+    const campoOperacion = $('operacion'), avisoOperacion = $('operacionAviso'), avisoSolucion = $('solucionAviso');
 
     const actual = {
         archivos: new Map(),   // the working folder, the same for every session
@@ -37,6 +40,7 @@
         descargadas: 0,        // how many of them are in a download
         nota: '',              // said again at the session's end
         avisoAlmacen: '',
+        entrada: null,         // a replay's answers, whole
     };
     for (const [nombre, contenido] of Object.entries(modulos.ejemplos || {}))
         actual.archivos.set(nombre, Uint8Array.from(contenido, c => c.charCodeAt(0)));
@@ -80,10 +84,29 @@
         estado.classList.toggle('fallo', fallo);
     }
 
+    // The lines of answers of the session: typed, or those of the file replayed.
+    function lineasDeLaSesion() {
+        if (actual.entrada === null)
+            return actual.lineas;
+        const lineas = new TextDecoder().decode(actual.entrada).split('\n');
+        if (lineas[lineas.length - 1] === '')
+            lineas.pop();
+        return lineas;
+    }
+
+    const historial = new Historial($('panel'), $('historial'), $('pasos'), {
+        lineas: lineasDeLaSesion,
+        vuelve(lineas, futuros) {
+            nuevaSesion({ lineas, futuros });
+            respuesta.focus();
+        },
+    });
+
     function guardaRespuestas() {
         if (!actual.guarda)
             return;
-        if (!almacen.guardaRespuestas(actual.lineas, actual.descargadas, actual.sinGuardar) && !actual.avisoAlmacen) {
+        if (!almacen.guardaRespuestas(actual.lineas, actual.descargadas, actual.sinGuardar, historial.guardables()) &&
+            !actual.avisoAlmacen) {
             actual.avisoAlmacen = 'Este navegador no guarda la sesión: descargue las respuestas antes de cerrar la página.';
             dice(actual.avisoAlmacen);
         }
@@ -113,8 +136,15 @@
             ayuda.textContent = '';
             activaArchivos();
         },
-        descarta(motivo) {
+        descarta(motivo, cuantas) {
             avisoOperacion.textContent = motivo;
+            actual.lineas.splice(-cuantas); // never read: not answers of this session
+            guardaRespuestas();
+        },
+        suceso(s) {
+            historial.suceso(s);
+            if (s.tipo === 'termina')
+                guardaRespuestas(); // the steps kept for "Rehacer" may be gone
         },
         termina(codigo) {
             respuesta.disabled = true;
@@ -135,8 +165,9 @@
     };
 
     // A session from the start, with the folder's files. entrada: the whole
-    // of its standard input (a replay); lineas: lines typed before, typed again.
-    function nuevaSesion({ entrada, lineas = [], nota = '' } = {}) {
+    // of its standard input (a replay); lineas: lines typed before, typed
+    // again; futuros: the steps kept for "Rehacer" meanwhile.
+    function nuevaSesion({ entrada, lineas = [], nota = '', futuros = null } = {}) {
         texto.textContent = '';
         ayuda.textContent = '';
         avisoOperacion.textContent = '';
@@ -149,6 +180,9 @@
         actual.guarda = entrada === undefined;
         actual.lineas = [];
         actual.descargadas = 0;
+        actual.entrada = entrada === undefined ? null : entrada;
+        historial.empieza(futuros && { futuros, corte: lineas.length });
+        avisoSolucion.textContent = '';
         actual.sesion = new Sesion(actual.archivos, oyente, entrada);
         envia(lineas.map(linea => ({ texto: linea })));
         guardaRespuestas();
@@ -196,12 +230,64 @@
     }
 
     // respuestas-matriz.txt for a session that loaded matriz.txt.
-    function nombreDeRespuestas() {
+    function nombreDeArchivo(que, extension) {
         const datos = actual.sesion && actual.sesion.archivoDeDatos;
         if (!datos || !actual.archivos.has(datos))
-            return 'respuestas.txt';
+            return que + extension;
         const base = datos.replace(/\.[^.]*$/, '').replace(/[\\/:*?"<>|\x00-\x1f]/g, '_');
-        return 'respuestas-' + (base || 'datos') + '.txt';
+        return que + '-' + (base || 'datos') + extension;
+    }
+
+    // The worked solution of the answers so far, by opfilas-solucion's own
+    // writer: the answers downloaded, replayed from this folder.
+    async function solucion(formato) {
+        if (!actual.sesion)
+            return null;
+        avisoSolucion.textContent = '';
+        const leidas = actual.sesion.leidas.contenido();
+        const hecha = leidas.length > 0 ? await lote.solucion(leidas, actual.archivos, formato) : { error: 'nada respondido todavía.' };
+        if (hecha.error)
+            avisoSolucion.textContent = 'Aún no hay solución: ' + hecha.error.charAt(0).toLowerCase() + hecha.error.slice(1);
+        return hecha.solucion || null;
+    }
+
+    async function bajaSolucion(formato, extension) {
+        const bytes = await solucion(formato);
+        if (bytes)
+            descarga(nombreDeArchivo('solucion', extension), bytes);
+    }
+
+    async function copiaLatex() {
+        const bytes = await solucion('latex');
+        if (!bytes)
+            return;
+        const texto = new TextDecoder().decode(bytes);
+        try {
+            await navigator.clipboard.writeText(texto);
+        } catch (error) {
+            // Without the clipboard's interface (an older browser): a selection copied.
+            const area = document.createElement('textarea');
+            area.value = texto;
+            document.body.append(area);
+            area.select();
+            const copiado = document.execCommand('copy');
+            area.remove();
+            if (!copiado) {
+                avisoSolucion.textContent = 'El navegador no deja copiar: use «Descargar solución (LaTeX)».';
+                return;
+            }
+        }
+        avisoSolucion.textContent = 'LaTeX de la solución copiado.';
+    }
+
+    // The chain of matrices, for the browser's printing (and its PDF).
+    function preparaImpresion() {
+        const hoja = $('impresion');
+        hoja.textContent = '';
+        const { tabla, elemento } = modulos.matriz;
+        hoja.append(elemento('h2', '', 'opfilas: la cadena de matrices'));
+        for (const { paso, titulo } of historial.cadena())
+            hoja.append(tabla(paso, titulo, paso.cambiadas));
     }
 
     // The folder's files; at the data file's prompt each name answers it.
@@ -235,11 +321,9 @@
     async function cargaArchivos(archivos) {
         for (const archivo of archivos) {
             const bytes = await leeArchivo(archivo);
+            // The running session sees it too, at its file-name prompt.
             actual.archivos.set(archivo.name, bytes);
             actual.cargados.set(archivo.name, bytes);
-            // The running session sees it too, at its file-name prompt.
-            if (actual.sesion)
-                actual.sesion.anadeArchivo(archivo.name, bytes);
         }
         actual.sinGuardar = almacen.guardaArchivos(actual.cargados);
         if (actual.sinGuardar.length > 0)
@@ -273,7 +357,7 @@
             }
             actual.sinGuardar = guardada.sinGuardar;
             muestraArchivos();
-            nuevaSesion({ lineas: guardada.lineas });
+            nuevaSesion({ lineas: guardada.lineas, futuros: guardada.futuros });
             actual.descargadas = Math.min(guardada.descargadas, actual.lineas.length);
             guardaRespuestas();
             respuesta.focus();
@@ -318,12 +402,17 @@
     });
     $('bajarRespuestas').addEventListener('click', () => {
         if (actual.sesion)
-            descarga(nombreDeRespuestas(), actual.sesion.leidas.contenido());
+            descarga(nombreDeArchivo('respuestas', '.txt'), actual.sesion.leidas.contenido());
     });
     $('bajarTranscripcion').addEventListener('click', () => {
         if (actual.sesion)
             descarga('transcripcion.txt', actual.sesion.salida.contenido());
     });
+    $('bajarLatex').addEventListener('click', () => bajaSolucion('latex', '.tex'));
+    $('bajarMarkdown').addEventListener('click', () => bajaSolucion('markdown', '.md'));
+    $('copiarLatex').addEventListener('click', copiaLatex);
+    $('imprimir').addEventListener('click', () => window.print());
+    window.addEventListener('beforeprint', preparaImpresion);
     $('reproducir').addEventListener('click', () => $('selectorRespuestas').click());
     $('selectorRespuestas').addEventListener('change', async evento => {
         const archivo = evento.target.files[0];

@@ -55,11 +55,5 @@
         return campana && AYUDAS[tipo] ? AYUDAS[tipo] : '';
     }
 
-    // The dimensions the program announces once the matrix is known.
-    function dimensiones(salida) {
-        const halladas = / m = (\d+) {4}n = (\d+)\n/.exec(salida);
-        return halladas ? { m: Number(halladas[1]), n: Number(halladas[2]) } : null;
-    }
-
-    return { tipoDePregunta, ayudaTrasRechazo, dimensiones, MENU };
+    return { tipoDePregunta, ayudaTrasRechazo, MENU };
 });

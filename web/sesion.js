@@ -1,19 +1,25 @@
 // One run of the program in the page, from its banner to its end. The
 // program runs unchanged; it reaches the page only through its line read
-// (Module.leeLinea), the blocks of its output (Module.escribeBloque) and its
-// end (Module.onExit). The session holds its bytes, both ways, and tells
+// (Module.leeLinea), the blocks of its output (Module.escribeBloque), its
+// data file (Module.archivo), what its dialogue tells (Module.suceso) and
+// its end (Module.onExit). The session holds its bytes, both ways, and tells
 // the page what happens through the functions of `al`:
 //   muestra(texto)    text for the transcript on screen: output and echoed answers
 //   campana()         the program rang the bell
 //   espera(pregunta)  the program waits for an answer: { tipo, ayuda }
 //   sigue()           the answer came, and the program goes on
-//   descarta(motivo)  the answers still queued were dropped: the program asked something else
+//   descarta(motivo, cuantas)  the answers still queued were dropped (so many lines):
+//                     the program asked something else
+//   suceso(s)         what the dialogue told (web/oyente.cpp): the matrix read, a step
+//                     asked (s.lineas: the lines of answers read by then, the one that
+//                     completed it included), what it gave, a refused answer, the end
 //   termina(codigo)   the run ended with this exit status
 //   falla(motivo, arrancado)  the program could not start, or stopped (an abort)
 (function (raiz) {
     'use strict';
 
-    const { tipoDePregunta, ayudaTrasRechazo, dimensiones } = raiz.opfilas.preguntas;
+    const { tipoDePregunta, ayudaTrasRechazo } = raiz.opfilas.preguntas;
+    const { archivoDe } = raiz.opfilas.lote;
     const NUEVA_LINEA = 10, CAMPANA = 7;
     // Enough of the output since the last read to know the prompt, and the menu whole.
     const COLA_SALIDA = 4096;
@@ -67,7 +73,8 @@
     }
 
     class Sesion {
-        // archivos: the working folder, name -> bytes. entrada: the whole of
+        // archivos: the working folder, name -> bytes, as it is whenever the
+        // program opens its data file. entrada: the whole of
         // standard input (a replay), or undefined for answers typed one by one.
         constructor(archivos, al, entrada) {
             this.al = al;
@@ -83,40 +90,31 @@
             this.campanaDesdeLectura = false;
             this.largoDesdeLectura = 0;
             this.tipo = null;                 // the prompt being answered
-            this.dimensiones = null;          // { m, n } once the program has said them
+            this.dimensiones = null;          // { m, n } once the matrix is read
+            this.lineasLeidas = 0;            // newlines among the bytes read
+            this.lineaAbierta = false;        // the last read stopped within a line
             this.archivoDeDatos = null;       // the name answered at the data file's prompt
             this.terminada = false;
-            this.modulo = null;
             this.arranca(archivos);
         }
 
         arranca(archivos) {
             const opciones = {
-                // Only where the page's own stream could not be made: byte by byte.
-                stdout: byte => this.escribeBloque(Uint8Array.of(byte & 255)),
-                print: () => {},
+                // Only where the page's own stream could not be made: line by line.
+                print: linea => this.escribeBloque(new TextEncoder().encode(linea + '\n')),
                 printErr: () => {},
+                archivo: nombre => archivoDe(archivos, nombre),
                 escribeBloque: bloque => this.escribeBloque(bloque),
                 leeLinea: (heap, destino, limite) => this.leeLinea(heap, destino, limite),
+                suceso: s => this.suceso(s),
                 onExit: codigo => this.termina(codigo),
                 onAbort: motivo => this.falla(motivo),
-                preRun: [modulo => {
-                    this.modulo = modulo;
-                    for (const [nombre, bytes] of archivos)
-                        modulo.FS.writeFile(nombre, bytes);
-                }],
             };
             try {
                 Promise.resolve(raiz.crearOpfilas(opciones)).catch(motivo => this.falla(motivo));
             } catch (motivo) {
                 this.falla(motivo);
             }
-        }
-
-        // A data file for the folder of the running program too.
-        anadeArchivo(nombre, bytes) {
-            if (this.modulo && !this.terminada)
-                this.modulo.FS.writeFile(nombre, bytes);
         }
 
         // Lines typed, each answered at the next read that finds nothing
@@ -150,8 +148,6 @@
                 return;
             this.salida.anade(bloque);
             const texto = this.decodificador.decode(bloque, { stream: true });
-            if (!this.dimensiones)
-                this.dimensiones = dimensiones(this.desdeLectura.slice(-64) + texto);
             this.largoDesdeLectura += texto.length;
             this.desdeLectura = (this.desdeLectura + texto.slice(-COLA_SALIDA)).slice(-COLA_SALIDA);
             const partes = bloque.includes(CAMPANA) ? texto.split('\u0007') : [texto];
@@ -162,6 +158,16 @@
                 this.al.campana();
                 this.porMostrar += parte;
             }
+        }
+
+        suceso(s) {
+            if (this.terminada)
+                return;
+            if (s.tipo === 'inicio')
+                this.dimensiones = { m: s.m, n: s.n };
+            if (s.tipo === 'pide')
+                s.lineas = this.lineasLeidas + (this.lineaAbierta ? 1 : 0);
+            this.al.suceso(s);
         }
 
         // The prompt just printed, and what the page should say of it.
@@ -204,8 +210,9 @@
         // A line typed at this prompt: echoed where it was typed, as a terminal does.
         teclea({ texto, pregunta }) {
             if (pregunta && pregunta !== this.tipo) {
+                const cuantas = 1 + this.cola.length;
                 this.cola = [];
-                this.al.descarta('El programa pidió otra cosa; no se envió el resto de la operación.');
+                this.al.descarta('El programa pidió otra cosa; no se envió el resto de la operación.', cuantas);
                 return;
             }
             this.porMostrar += texto + '\n';
@@ -217,6 +224,10 @@
             const tomados = this.pendiente.subarray(0, k);
             heap.set(tomados, destino);
             this.leidas.anade(tomados);
+            for (const byte of tomados)
+                if (byte === NUEVA_LINEA)
+                    ++this.lineasLeidas;
+            this.lineaAbierta = k > 0 && tomados[k - 1] !== NUEVA_LINEA;
             this.pendiente = this.pendiente.subarray(k);
             if (this.tipo === 'archivo')
                 this.archivoDeDatos = nombreLimpio(tomados);

@@ -1,0 +1,142 @@
+// The panel of the matrix as it stands and the history of the session's
+// steps, both from what the program's dialogue tells (sesion.js), never
+// from the transcript. Each step keeps the lines of answers that reach it,
+// so that "Volver aquí" can start the session again with them; the steps
+// after it stay, greyed, for "Rehacer", until a new step replaces them.
+(function (raiz) {
+    'use strict';
+
+    const { tabla, cambiadas, elemento } = raiz.opfilas.matriz;
+
+    class Historial {
+        // panel, seccion, lista: where the matrix and the steps go. al.lineas():
+        // the lines of answers of the session; al.vuelve(lineas, futuros):
+        // start it again with these lines, these steps kept for "Rehacer".
+        constructor(panel, seccion, lista, al) {
+            this.panel = panel;
+            this.seccion = seccion;
+            this.lista = lista;
+            this.al = al;
+            this.empieza();
+        }
+
+        // A session from the start. vuelta: { futuros, corte }, the steps
+        // kept for "Rehacer" while the first corte lines are typed again.
+        empieza(vuelta = null) {
+            this.inicial = null;
+            this.pasos = [];
+            this.pedido = null;
+            this.futuros = vuelta && vuelta.futuros && vuelta.futuros.pasos.length > 0 ? vuelta.futuros : null;
+            this.corte = vuelta ? vuelta.corte : 0;
+            this.panel.textContent = '';
+            this.panel.hidden = true;
+            this.seccion.hidden = !this.futuros;
+            this.dibujaLista();
+        }
+
+        suceso(s) {
+            if (s.tipo === 'inicio') {
+                this.inicial = { m: s.m, n: s.n, entradas: s.entradas, origen: s.origen, archivo: s.archivo };
+                this.seccion.hidden = false;
+                this.muestraActual();
+            } else if (s.tipo === 'pide') {
+                this.pedido = s;
+            } else if (s.tipo === 'termina' && this.pedido) {
+                const antes = this.actual();
+                const paso = { texto: s.texto, efecto: s.efecto, lineas: this.pedido.lineas, m: s.m, n: s.n,
+                               entradas: s.entradas, cambiadas: cambiadas(antes.entradas, s.entradas, s.n) };
+                this.pedido = null;
+                this.pasos.push(paso);
+                if (this.futuros && paso.lineas > this.corte)
+                    this.futuros = null; // a new step: the ones undone are gone
+                this.dibujaLista();
+                this.muestraActual();
+            } else if (s.tipo === 'fin' && this.pedido && (s.como === 'desbordamiento' || s.como === 'sinMemoria')) {
+                this.pasos.push({ texto: this.pedido.texto + (s.como === 'desbordamiento' ? ': desbordamiento' : ': sin memoria'),
+                                  cortado: true });
+                this.pedido = null;
+                this.dibujaLista();
+            }
+        }
+
+        // The matrix after the last step carried out, or the first.
+        actual() {
+            for (let k = this.pasos.length - 1; k >= 0; --k)
+                if (!this.pasos[k].cortado)
+                    return this.pasos[k];
+            return this.inicial;
+        }
+
+        tituloDe(paso) {
+            if (paso === this.inicial)
+                return 'Matriz inicial' + (paso.origen === 'archivo' && paso.archivo ? ' (' + paso.archivo + ')' : '');
+            return 'Tras ' + paso.texto;
+        }
+
+        muestraActual() {
+            const actual = this.actual();
+            this.panel.textContent = '';
+            this.panel.append(tabla(actual, this.tituloDe(actual), actual.cambiadas));
+            this.panel.hidden = false;
+        }
+
+        // The active steps, then those kept for "Rehacer", greyed.
+        dibujaLista() {
+            this.lista.textContent = '';
+            this.pasos.forEach((paso, k) => this.lista.append(this.entrada(paso, k, false)));
+            if (this.futuros)
+                this.futuros.pasos.forEach((paso, k) => this.lista.append(this.entrada(paso, this.pasos.length + k, true)));
+        }
+
+        entrada(paso, k, futuro) {
+            const li = elemento('li', futuro ? 'futuro' : '');
+            if (futuro)
+                li.setAttribute('aria-disabled', 'true');
+            if (paso.cortado) {
+                li.append(elemento('span', 'cortado', paso.texto));
+                return li;
+            }
+            const detalles = elemento('details');
+            detalles.append(elemento('summary', '', paso.texto));
+            // Drawn when first opened: a long session need not draw every matrix.
+            detalles.addEventListener('toggle', () => {
+                if (detalles.open && detalles.children.length === 1)
+                    detalles.append(tabla(paso, 'Tras ' + paso.texto, paso.cambiadas));
+            });
+            const boton = elemento('button', futuro ? 'rehacer' : 'volver', futuro ? 'Rehacer' : 'Volver aquí');
+            boton.type = 'button';
+            boton.append(elemento('span', 'oculta', ' (paso ' + (k + 1) + ')'));
+            boton.addEventListener('click', () => (futuro ? this.rehace(k - this.pasos.length) : this.vuelve(k)));
+            li.append(detalles, boton);
+            return li;
+        }
+
+        // Back to the k-th step: the steps after it, and those kept, kept.
+        vuelve(k) {
+            const lineas = this.futuros ? this.futuros.lineas : this.al.lineas();
+            const futuros = { lineas: lineas.slice(), pasos: this.pasos.slice(k + 1).concat(this.futuros ? this.futuros.pasos : []) };
+            this.al.vuelve(lineas.slice(0, this.pasos[k].lineas), futuros);
+        }
+
+        // Forward to the k-th step kept: those after it still kept.
+        rehace(k) {
+            const { lineas, pasos } = this.futuros;
+            this.al.vuelve(lineas.slice(0, pasos[k].lineas), { lineas, pasos: pasos.slice(k + 1) });
+        }
+
+        // The steps kept for "Rehacer", as the browser can store them.
+        guardables() {
+            if (!this.futuros)
+                return null;
+            const pasos = this.futuros.pasos.map(p => Object.assign({}, p, { entradas: p.entradas && Array.from(p.entradas) }));
+            return { lineas: this.futuros.lineas, pasos };
+        }
+
+        // The chain for printing: the first matrix and each step with the one after it.
+        cadena() {
+            return this.inicial ? [this.inicial, ...this.pasos.filter(p => !p.cortado)].map(p => ({ paso: p, titulo: this.tituloDe(p) })) : [];
+        }
+    }
+
+    (raiz.opfilas = raiz.opfilas || {}).Historial = Historial;
+})(self);
