@@ -8,15 +8,7 @@ const assert = require('assert');
 const path = require('path');
 const { leeOperacion } = require(path.resolve(process.argv[2], 'operacion.js'));
 
-let fallos = 0;
-function comprueba(descripcion, f) {
-    try {
-        f();
-    } catch (error) {
-        ++fallos;
-        console.log('FAILED: ' + descripcion + '\n' + error.message);
-    }
-}
+const { comprueba, falla, termina } = require('./comprueba.js');
 const textos = leida => leida.respuestas.map(r => r.texto);
 
 // What is written, with m rows, and the answers to type: code, then i, c, j.
@@ -168,13 +160,10 @@ for (let k = 0; k < 2000; ++k) {
     const { texto, m, esperadas } = operacionAlAzar();
     const leida = leeOperacion(texto, m);
     if (leida.error || JSON.stringify(textos(leida)) !== JSON.stringify(esperadas)) {
-        ++fallos;
-        console.log('FAILED: «' + texto + '» with ' + m + ' rows gave ' + JSON.stringify(leida) + ', not ' +
-                    JSON.stringify(esperadas) + '; replay with OPFILAS_SEMILLA=' + semilla);
+        falla('«' + texto + '» with ' + m + ' rows gave ' + JSON.stringify(leida) + ', not ' +
+              JSON.stringify(esperadas) + '; replay with OPFILAS_SEMILLA=' + semilla);
         break;
     }
 }
 
-if (fallos > 0)
-    process.exit(1);
-console.log('the Operación line reads every case as its answers (seed ' + semilla + ')');
+termina('the Operación line reads every case as its answers (seed ' + semilla + ')');

@@ -8,15 +8,7 @@ const assert = require('assert');
 const path = require('path');
 const { tipoDePregunta, ayudaTrasRechazo, MENU } = require(path.resolve(process.argv[2], 'preguntas.js'));
 
-let fallos = 0;
-function comprueba(descripcion, f) {
-    try {
-        f();
-    } catch (error) {
-        ++fallos;
-        console.log('FAILED: ' + descripcion + '\n' + error.message);
-    }
-}
+const { comprueba, termina } = require('./comprueba.js');
 
 // The output before a read, as the program prints it, and the prompt's kind.
 const PREGUNTAS = [
@@ -59,6 +51,4 @@ comprueba('no help where the program says what was wrong', () => {
         assert.strictEqual(ayudaTrasRechazo(tipo, { campana: true, salida: '' }), '', String(tipo));
 });
 
-if (fallos > 0)
-    process.exit(1);
-console.log('the page reads every prompt and help as the program prints them');
+termina('the page reads every prompt and help as the program prints them');
