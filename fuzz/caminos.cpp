@@ -6,7 +6,7 @@
 #include "runner/ejecutor.h"
 
 #include "matrix/con_fracciones.h"
-#include "matrix/sin_fracciones.h"
+#include "matrix/gauss.h"
 #include "rational/entero.h"
 #include "services/salida.h"
 

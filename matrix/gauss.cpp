@@ -1,5 +1,6 @@
 #include "matrix/gauss.h"
 
+#include "matrix/con_fracciones.h"
 #include "matrix/sin_fracciones.h"
 
 #include <limits>
@@ -7,10 +8,22 @@
 void erf(Matr A, int m, int n)
 {
     // The integer road is the faster wherever it goes, and it says itself
-    // whether it can take A: it hands the road of fractions whatever it
-    // does not take.
-    erfSinFracciones(A, m, n);
+    // whether it can take A; the road of fractions takes up what it left.
+    const Entradas entradas = formaDeLasEntradas(A, m, n);
+    const RecorridoEntero recorrido = caminoEntero(A, m, n, entradas);
+    switch (recorrido.fin) {
+    case FinDelCamino::terminado:
+        return;
+    case FinDelCamino::dejado:
+        erfConFraccionesDesde(A, m, n, recorrido.hasta, Entradas::normalesDentro);
+        return;
+    case FinDelCamino::noTomado:
+        erfConFraccionesDesde(A, m, n, Avance{}, entradas);
+        return;
+    }
 }
+
+void erfSinFracciones(Matr A, int m, int n) { erf(A, m, n); }
 
 int inversa(Matr A, int a)
 {

@@ -10,7 +10,6 @@
 // operations take it from there.
 #include "matrix/sin_fracciones.h"
 
-#include "matrix/con_fracciones.h"
 #include "matrix/pivote.h"
 #include "rational/entero.h"
 #include "services/proceso.h"
@@ -365,7 +364,8 @@ void aRacionales(Matr A, int m, int n, const CaminoEntero& camino)
     return true;
 }
 
-// The integer road as far as it goes: where it ended.
+} // namespace
+
 RecorridoEntero caminoEntero(Matr A, int m, int n, Entradas entradas)
 {
     CaminoEntero camino;
@@ -398,26 +398,3 @@ RecorridoEntero caminoEntero(Matr A, int m, int n, Entradas entradas)
     assert(todasNormales(A, m, n));
     return recorrido;
 }
-
-RecorridoEntero ultimo;
-
-} // namespace
-
-void erfSinFracciones(Matr A, int m, int n)
-{
-    const Entradas entradas = formaDeLasEntradas(A, m, n);
-    ultimo = caminoEntero(A, m, n, entradas);
-    // The road of fractions takes up what the integer road left.
-    switch (ultimo.fin) {
-    case FinDelCamino::terminado:
-        return;
-    case FinDelCamino::dejado:
-        erfConFraccionesDesde(A, m, n, ultimo.hasta, Entradas::normalesDentro);
-        return;
-    case FinDelCamino::noTomado:
-        erfConFraccionesDesde(A, m, n, Avance{}, entradas);
-        return;
-    }
-}
-
-RecorridoEntero ultimoRecorridoEntero() { return ultimo; }

@@ -5,6 +5,7 @@
 // checked against long-hand arithmetic elsewhere.
 #include "ayuda.h"
 #include "matrix/con_fracciones.h"
+#include "matrix/gauss.h"
 #include "matrix/sin_fracciones.h"
 #include "rational/entero.h"
 #include "services/salida.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -33,8 +35,6 @@ std::ostream& operator<<(std::ostream& os, const RecorridoEntero& r)
 
 namespace {
 
-using Recorrido = RecorridoEntero;
-
 enum class Que { erf, inversa };
 
 // The matrix to reduce: f itself, or [f | I] for the inverse.
@@ -49,7 +49,7 @@ Filas aReducir(const Filas& f, Que que)
     return aumentada;
 }
 
-using Camino = void (*)(Matr, int, int);
+using Camino = std::function<void(Matr, int, int)>;
 
 // The reduction by one road, what it printed and the values it left, each
 // in normal form.
@@ -71,14 +71,30 @@ Resultado reduce(const Filas& f, Que que, Camino camino)
     });
 }
 
-// Both roads, the same bytes and status; what the integer road did.
-Recorrido mismoPorAmbos(const Filas& f, Que que, const std::string& nombre, int* estado = nullptr)
+// The integer road as far as it goes, where it ended kept before the road
+// of fractions takes up what it left (which may end the run).
+void porElCaminoEntero(Matr A, int m, int n, RecorridoEntero& recorrido)
 {
-    const Resultado entero = reduce(f, que, erfSinFracciones);
-    const Recorrido recorrido = ultimoRecorridoEntero();
+    const Entradas entradas = formaDeLasEntradas(A, m, n);
+    recorrido = caminoEntero(A, m, n, entradas);
+    if (recorrido.fin == FinDelCamino::dejado)
+        erfConFraccionesDesde(A, m, n, recorrido.hasta, Entradas::normalesDentro);
+    else if (recorrido.fin == FinDelCamino::noTomado)
+        erfConFraccionesDesde(A, m, n, Avance{}, entradas);
+}
+
+// Both roads, the same bytes and status; what the integer road did. The
+// integer road by name must give what its two halves give.
+RecorridoEntero mismoPorAmbos(const Filas& f, Que que, const std::string& nombre, int* estado = nullptr)
+{
+    RecorridoEntero recorrido;
+    const Resultado entero = reduce(f, que, [&](Matr A, int m, int n) { porElCaminoEntero(A, m, n, recorrido); });
     const Resultado fracciones = reduce(f, que, erfConFracciones);
+    const Resultado porNombre = reduce(f, que, erfSinFracciones);
     EXPECT_EQ(entero.salida, fracciones.salida) << nombre;
     EXPECT_EQ(entero.estado, fracciones.estado) << nombre;
+    EXPECT_EQ(porNombre.salida, entero.salida) << nombre;
+    EXPECT_EQ(porNombre.estado, entero.estado) << nombre;
     if (estado != nullptr)
         *estado = entero.estado;
     return recorrido;
@@ -95,7 +111,7 @@ TEST(Caminos, EachWayBackToFractions)
     const struct {
         const char* nombre;
         Filas f;
-        Recorrido recorrido;
+        RecorridoEntero recorrido;
         int estado;
     } casos[] = {
         {"small entries: on the road to the end", enteros({{2, 4, 1}, {1, 3, 5}, {7, 1, 2}}), {terminado, {}}, 0},
@@ -151,8 +167,8 @@ TEST_F(CaminosAleatorios, LargeSparseAndDense)
         for (auto& r : densa[i])
             r = {entrada(azar), 1};
     }
-    EXPECT_EQ(mismoPorAmbos(tridiagonal, Que::erf, "tridiagonal"), (Recorrido{dejado, {0, 0, 0}}));
-    EXPECT_EQ(mismoPorAmbos(tridiagonal, Que::inversa, "tridiagonal"), (Recorrido{dejado, {0, 0, 0}}));
+    EXPECT_EQ(mismoPorAmbos(tridiagonal, Que::erf, "tridiagonal"), (RecorridoEntero{dejado, {0, 0, 0}}));
+    EXPECT_EQ(mismoPorAmbos(tridiagonal, Que::inversa, "tridiagonal"), (RecorridoEntero{dejado, {0, 0, 0}}));
     caso(densa);
     EXPECT_NE(mismoPorAmbos(densa, Que::erf, "dense").fin, FinDelCamino::noTomado);
 }

@@ -4,7 +4,6 @@
 #include "ayuda.h"
 #include "matrix/con_fracciones.h"
 #include "matrix/gauss.h"
-#include "matrix/sin_fracciones.h"
 
 #include <gtest/gtest.h>
 
