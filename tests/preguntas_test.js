@@ -6,7 +6,7 @@
 'use strict';
 const assert = require('assert');
 const path = require('path');
-const { tipoDePregunta, ayudaTrasRechazo, MENU } = require(path.resolve(process.argv[2], 'preguntas.js'));
+const { tipoDePregunta, ayudaTrasRechazo } = require(path.resolve(process.argv[2], 'preguntas.js'));
 
 const { comprueba, termina } = require('./comprueba.js');
 
@@ -18,7 +18,7 @@ const PREGUNTAS = [
     ['\u0007\n  numero de columnas = n  =  ', 'entero'],
     ['\n\nFILA 1 :\n\nelemento[1][1] = ', 'elemento'],
     ['\u0007\n\nelemento[12][20] = ', 'elemento'],
-    ['\n  1  2\n  3  4\n' + MENU, 'menu'],
+    ['\n     3 : intercambiar dos filas.\n' + ' '.repeat(45) + '    -1, 0, ..., 3  ?  ', 'menu'],
     ['\n Fila_i\' = c * Fila_i ,  con  c  no nulo.\n\n i               = ', 'filaI'],
     ['\n i  ERRONEO.\n\n i               = ', 'filaI'],
     ['\n Fila_i  <-->  Fila_j.\n\n i  = ', 'filaI'],
@@ -35,20 +35,20 @@ for (const [salida, tipo] of PREGUNTAS)
 comprueba('a help after a bell at each start-up prompt, none without one', () => {
     for (const [tipo, palabras] of [['unoCero', /Escriba 1 o 0/], ['entero', /Un entero de 1 a 20/],
                                     ['elemento', /Un entero o una fracción/]]) {
-        assert.match(ayudaTrasRechazo(tipo, { campana: true, salida: '' }), palabras, tipo);
-        assert.strictEqual(ayudaTrasRechazo(tipo, { campana: false, salida: '' }), '', tipo);
+        assert.match(ayudaTrasRechazo(tipo, { campana: true, rechazada: null }), palabras, tipo);
+        assert.strictEqual(ayudaTrasRechazo(tipo, { campana: false, rechazada: null }), '', tipo);
     }
 });
 
-comprueba('a help when the menu alone is printed again, none after a step, an undo or a message', () => {
-    assert.match(ayudaTrasRechazo('menu', { campana: false, salida: MENU }), /código del menú/);
-    for (const salida of ['\n  1  2\n  3  4\n' + MENU, '\n La matriz no es cuadrada.\n\n\n  1  2  3\n' + MENU, null])
-        assert.strictEqual(ayudaTrasRechazo('menu', { campana: false, salida }), '', JSON.stringify(salida));
+comprueba('a help when the program told it refused the menu, none after a step, an undo or another refusal', () => {
+    assert.match(ayudaTrasRechazo('menu', { campana: false, rechazada: 'menu' }), /código del menú/);
+    for (const rechazada of [null, 'filas', 'filasIguales', 'constante'])
+        assert.strictEqual(ayudaTrasRechazo('menu', { campana: false, rechazada }), '', String(rechazada));
 });
 
 comprueba('no help where the program says what was wrong', () => {
     for (const tipo of ['filaI', 'filaJ', 'constante', 'archivo', null])
-        assert.strictEqual(ayudaTrasRechazo(tipo, { campana: true, salida: '' }), '', String(tipo));
+        assert.strictEqual(ayudaTrasRechazo(tipo, { campana: true, rechazada: null }), '', String(tipo));
 });
 
 termina('the page reads every prompt and help as the program prints them');

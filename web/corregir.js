@@ -6,7 +6,8 @@
     'use strict';
 
     const lote = raiz.opfilas && raiz.opfilas.lote;
-    if (!lote)
+    const descarga = raiz.opfilas && raiz.opfilas.descarga;
+    if (!lote || !descarga)
         return;
     const $ = id => document.getElementById(id);
     const estado = $('corrigeEstado'), tabla = $('corrigeTabla'), bajar = $('bajarCsv');
@@ -45,14 +46,7 @@
 
     $('corrige').addEventListener('click', corrige);
     bajar.addEventListener('click', () => {
-        if (!csv)
-            return;
-        const enlace = document.createElement('a');
-        enlace.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv' }));
-        enlace.download = 'correccion.csv';
-        document.body.append(enlace);
-        enlace.click();
-        enlace.remove();
-        setTimeout(() => URL.revokeObjectURL(enlace.href), 10000);
+        if (csv)
+            descarga(csv, 'correccion.csv', 'text/csv');
     });
 })(self);

@@ -28,7 +28,10 @@ EM_JS(void, cuentaTermina, (int efecto, const char* texto, int m, int n, const i
                     entradas: entradas ? HEAP32.slice(entradas >> 2, (entradas >> 2) + 2 * m * n) : null });
 });
 
-EM_JS(void, cuentaRechaza, (), { Module.suceso({ tipo: 'rechaza' }); });
+EM_JS(void, cuentaRechaza, (int pregunta), {
+    const preguntas = ['fuente', 'filas', 'columnas', 'elemento', 'menu', 'filaI', 'filaJ', 'constante', 'filasIguales'];
+    Module.suceso({ tipo: 'rechaza', pregunta: preguntas[pregunta] });
+});
 
 EM_JS(void, cuentaFin, (int como, int estado), {
     const fines = ['codigo0', 'codigo100', 'codigo200', 'archivoRechazado', 'dimensionCero', 'finDeEntrada',
@@ -82,6 +85,6 @@ void OyenteDeLaPagina::termina(Efecto efecto, Matr A, int m, int n)
     cuentaTermina(static_cast<int>(efecto), texto.c_str(), m, n, datosDe(entradas));
 }
 
-void OyenteDeLaPagina::rechaza(Pregunta) { cuentaRechaza(); }
+void OyenteDeLaPagina::rechaza(Pregunta pregunta) { cuentaRechaza(static_cast<int>(pregunta)); }
 
 void OyenteDeLaPagina::fin(Fin como, int estado) { cuentaFin(static_cast<int>(como), estado); }

@@ -16,7 +16,7 @@
 
     const modulos = raiz.opfilas || {};
     if (typeof raiz.crearOpfilas !== 'function' || !modulos.Sesion || !modulos.operacion || !modulos.almacen ||
-        !modulos.Historial || !modulos.lote) {
+        !modulos.Historial || !modulos.lote || !modulos.descarga) {
         estado.textContent = 'No se pudo cargar el programa: falta algún archivo de la página (opfilas.js u otro) ' +
             'o el navegador no lo deja ejecutar. Vuelva a abrir index.html desde la carpeta completa.';
         estado.classList.add('fallo');
@@ -218,13 +218,7 @@
     }
 
     function descarga(nombre, bytes) {
-        const enlace = document.createElement('a');
-        enlace.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
-        enlace.download = nombre;
-        document.body.append(enlace);
-        enlace.click();
-        enlace.remove();
-        setTimeout(() => URL.revokeObjectURL(enlace.href), 10000);
+        modulos.descarga(bytes, nombre, 'text/plain');
         actual.descargadas = actual.lineas.length;
         guardaRespuestas();
     }

@@ -29,15 +29,6 @@
         return hallada ? hallada[1] : null;
     }
 
-    // The menu, all that is printed between a refused code and the next read.
-    const MENU = '\n' +
-        '    -1 : deshacer operacion anterior.\n' +
-        '     0 : salir.\n' +
-        '     1 : multiplicar una fila por una constante no nula.\n' +
-        '     2 : sumar a una fila un multiplo de otra.\n' +
-        '     3 : intercambiar dos filas.\n' +
-        ' '.repeat(45) + '    -1, 0, ..., 3  ?  ';
-
     // What a refused answer should have been, by prompt; the row and constant
     // prompts say it themselves.
     const AYUDAS = {
@@ -48,12 +39,13 @@
     };
 
     // The help for a prompt asked again after a silent refusal, or ''. The
-    // start-up prompts ring the bell; the menu is printed again, and nothing else.
-    function ayudaTrasRechazo(tipo, { campana, salida }) {
+    // start-up prompts ring the bell; the menu is printed again, the program
+    // telling first that it refused it (rechazada: the question it last told).
+    function ayudaTrasRechazo(tipo, { campana, rechazada }) {
         if (tipo === 'menu')
-            return salida === MENU ? AYUDAS.menu : '';
+            return rechazada === 'menu' ? AYUDAS.menu : '';
         return campana && AYUDAS[tipo] ? AYUDAS[tipo] : '';
     }
 
-    return { tipoDePregunta, ayudaTrasRechazo, MENU };
+    return { tipoDePregunta, ayudaTrasRechazo };
 });

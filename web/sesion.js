@@ -63,15 +63,6 @@
         return todo;
     }
 
-    // A file name as the program cleans it: its trailing blanks, bytes 1 to
-    // 32 and 128 up, cut off.
-    function nombreLimpio(bytes) {
-        let largo = bytes.length;
-        while (largo > 0 && (bytes[largo - 1] <= 32 || bytes[largo - 1] >= 128))
-            --largo;
-        return new TextDecoder().decode(bytes.subarray(0, largo));
-    }
-
     class Sesion {
         // archivos: the working folder, name -> bytes, as it is whenever the
         // program opens its data file. entrada: the whole of
@@ -88,12 +79,12 @@
             this.decodificador = new TextDecoder();
             this.desdeLectura = '';           // the output since the last read, its tail
             this.campanaDesdeLectura = false;
-            this.largoDesdeLectura = 0;
+            this.rechazada = null;            // the question the program last told it refused, since the last read
             this.tipo = null;                 // the prompt being answered
             this.dimensiones = null;          // { m, n } once the matrix is read
             this.lineasLeidas = 0;            // newlines among the bytes read
             this.lineaAbierta = false;        // the last read stopped within a line
-            this.archivoDeDatos = null;       // the name answered at the data file's prompt
+            this.archivoDeDatos = null;       // the data file's name, as the program opened it
             this.terminada = false;
             this.arranca(archivos);
         }
@@ -148,7 +139,6 @@
                 return;
             this.salida.anade(bloque);
             const texto = this.decodificador.decode(bloque, { stream: true });
-            this.largoDesdeLectura += texto.length;
             this.desdeLectura = (this.desdeLectura + texto.slice(-COLA_SALIDA)).slice(-COLA_SALIDA);
             const partes = bloque.includes(CAMPANA) ? texto.split('\u0007') : [texto];
             this.porMostrar += partes[0];
@@ -163,8 +153,13 @@
         suceso(s) {
             if (this.terminada)
                 return;
-            if (s.tipo === 'inicio')
+            if (s.tipo === 'inicio') {
                 this.dimensiones = { m: s.m, n: s.n };
+                if (s.origen === 'archivo')
+                    this.archivoDeDatos = s.archivo;
+            }
+            if (s.tipo === 'rechaza')
+                this.rechazada = s.pregunta;
             if (s.tipo === 'pide')
                 s.lineas = this.lineasLeidas + (this.lineaAbierta ? 1 : 0);
             this.al.suceso(s);
@@ -173,9 +168,8 @@
         // The prompt just printed, and what the page should say of it.
         pregunta() {
             const salida = this.desdeLectura.replace(/\u0007/g, '');
-            const entera = this.largoDesdeLectura <= COLA_SALIDA ? salida : null;
             const tipo = tipoDePregunta(salida);
-            return { tipo, ayuda: ayudaTrasRechazo(tipo, { campana: this.campanaDesdeLectura, salida: entera }) };
+            return { tipo, ayuda: ayudaTrasRechazo(tipo, { campana: this.campanaDesdeLectura, rechazada: this.rechazada }) };
         }
 
         async leeLinea(heap, destino, limite) {
@@ -183,7 +177,7 @@
             const pregunta = this.pregunta();
             this.tipo = pregunta.tipo;
             this.desdeLectura = '';
-            this.largoDesdeLectura = 0;
+            this.rechazada = null;
             this.campanaDesdeLectura = false;
             let avisada = false;
             for (;;) {
@@ -229,8 +223,6 @@
                     ++this.lineasLeidas;
             this.lineaAbierta = k > 0 && tomados[k - 1] !== NUEVA_LINEA;
             this.pendiente = this.pendiente.subarray(k);
-            if (this.tipo === 'archivo')
-                this.archivoDeDatos = nombreLimpio(tomados);
             return k;
         }
 
