@@ -17,7 +17,7 @@ std::string otraMatriz(const Matriz& a, const Matriz& ejercicio)
         return "otra matriz: " + dimensiones(a) + ", no " + dimensiones(ejercicio);
     for (int i = 0; i < a.m; ++i)
         for (int j = 0; j < a.n; ++j)
-            if (a.en(i, j).num != ejercicio.en(i, j).num || a.en(i, j).den != ejercicio.en(i, j).den)
+            if (!mismaEntrada(a.en(i, j), ejercicio.en(i, j)))
                 return "otra matriz: la entrada (" + std::to_string(i + 1) + "," + std::to_string(j + 1) + ") es " +
                        racEnTexto(a.en(i, j)) + ", no " + racEnTexto(ejercicio.en(i, j));
     return "otra matriz";

@@ -17,7 +17,7 @@ namespace {
 // The largest key: 999 exercises of 20 x 20 entries take some 2 MB.
 constexpr std::size_t TAMANO_MAXIMO_CLAVE = std::size_t{64} * 1024 * 1024;
 
-std::string entreComillas(const fs::path& ruta) { return "«" + textoDeRuta(ruta) + "»"; }
+std::string rutaEntreComillas(const fs::path& ruta) { return entreComillas(textoDeRuta(ruta)); }
 
 Clase rechazo(std::string motivo)
 {
@@ -31,9 +31,9 @@ std::string leeDatos(const fs::path& ruta, std::size_t limite, DatosDeEjercicio&
 {
     Lectura leida = leeArchivo(ruta, limite);
     if (!leida.error.empty())
-        return "no se puede leer " + entreComillas(ruta) + ": " + leida.error;
+        return "no se puede leer " + rutaEntreComillas(ruta) + ": " + leida.error;
     if (leida.bytes.size() > limite)
-        return entreComillas(ruta) + " es demasiado grande para un archivo de datos";
+        return rutaEntreComillas(ruta) + " es demasiado grande para un archivo de datos";
     datos.bytes = std::move(leida.bytes);
     return "";
 }
@@ -56,12 +56,12 @@ Clase conClave(const fs::path& rutaClave, std::size_t limite)
 {
     const Lectura leida = leeArchivo(rutaClave, TAMANO_MAXIMO_CLAVE);
     if (!leida.error.empty())
-        return rechazo("no se puede leer " + entreComillas(rutaClave) + ": " + leida.error);
+        return rechazo("no se puede leer " + rutaEntreComillas(rutaClave) + ": " + leida.error);
     if (leida.bytes.size() > TAMANO_MAXIMO_CLAVE)
-        return rechazo(entreComillas(rutaClave) + " es demasiado grande para una clave");
+        return rechazo(rutaEntreComillas(rutaClave) + " es demasiado grande para una clave");
     const Clave clave = leeClave(leida.bytes);
     if (!clave.error.empty())
-        return rechazo(entreComillas(rutaClave) + " no es una clave de opfilas-ejercicio: " + clave.error);
+        return rechazo(rutaEntreComillas(rutaClave) + " no es una clave de opfilas-ejercicio: " + clave.error);
 
     const fs::path carpeta = rutaClave.has_parent_path() ? rutaClave.parent_path() : fs::path(".");
     const std::map<std::string, fs::path> donde = carpetasDeLosDatos(carpeta);
@@ -71,8 +71,8 @@ Clase conClave(const fs::path& rutaClave, std::size_t limite)
     for (const std::string& nombre : clave.archivos) {
         const auto d = donde.find(nombre);
         if (d == donde.end())
-            return rechazo(entreComillas(rutaClave) + " nombra " + nombre + ", que no está en la carpeta docente/ de ningún ejercicio de " +
-                           entreComillas(carpeta));
+            return rechazo(rutaEntreComillas(rutaClave) + " nombra " + nombre + ", que no está en la carpeta docente/ de ningún ejercicio de " +
+                           rutaEntreComillas(carpeta));
         DatosDeEjercicio datos{textoDeRuta(d->second.filename()), nombre, ""};
         if (std::string no = leeDatos(d->second / "docente" / rutaDeUtf8(nombre), limite, datos); !no.empty())
             return rechazo(std::move(no));
@@ -98,13 +98,13 @@ Clase deUnEjercicio(const fs::path& carpeta, std::size_t limite)
     const fs::path respuestas = carpeta / "docente" / "respuestas.txt";
     const Lectura leida = leeArchivo(respuestas, 64 * 1024);
     if (!leida.error.empty())
-        return rechazo("no se puede leer " + entreComillas(respuestas) + ", que nombra el archivo de datos del ejercicio: " +
+        return rechazo("no se puede leer " + rutaEntreComillas(respuestas) + ", que nombra el archivo de datos del ejercicio: " +
                        leida.error);
     std::size_t desde = 0;
     const std::string eleccion = lineaDe(leida.bytes, desde);
     const std::string nombre = lineaDe(leida.bytes, desde);
     if (eleccion != "0" || !esNombreSolo(nombre))
-        return rechazo(entreComillas(respuestas) + " no lee la matriz de un archivo de datos");
+        return rechazo(rutaEntreComillas(respuestas) + " no lee la matriz de un archivo de datos");
     DatosDeEjercicio datos{nombre, nombre, ""};
     if (std::string no = leeDatos(carpeta / "docente" / rutaDeUtf8(nombre), limite, datos); !no.empty())
         return rechazo(std::move(no));
@@ -131,7 +131,7 @@ Clase leeClase(const fs::path& ruta, std::size_t limite)
         return conClave(ruta / "clave.csv", limite);
     if (fs::is_directory(ruta / "docente", ec))
         return deUnEjercicio(ruta, limite);
-    return rechazo(entreComillas(ruta) + " no es la carpeta de una clase ni de un ejercicio de opfilas-ejercicio: no tiene clave.csv ni docente/");
+    return rechazo(rutaEntreComillas(ruta) + " no es la carpeta de una clase ni de un ejercicio de opfilas-ejercicio: no tiene clave.csv ni docente/");
 }
 
 } // namespace corrector

@@ -65,8 +65,6 @@ Clave rechazo(std::string motivo)
     return c;
 }
 
-std::string entreComillas(const std::string& texto) { return "«" + texto + "»"; }
-
 } // namespace
 
 bool esNombreSolo(std::string_view nombre)

@@ -1,5 +1,7 @@
 #include "grader/ejercicio.h"
 
+#include "runner/respuestas.h"
+
 namespace corrector {
 
 std::string metaInalcanzable(const Ejercicio& ejercicio, Meta meta)
@@ -15,6 +17,28 @@ std::string metaInalcanzable(const Ejercicio& ejercicio, Meta meta)
     if (!faltaParaMeta(Meta::identidad, *ejercicio.reducida, nullptr).empty())
         return "la matriz del ejercicio es singular: no puede llegar a la identidad";
     return "";
+}
+
+std::optional<Ejercicio> ejercicioDeSesion(std::string nombre, std::string datos, const Historia& leida)
+{
+    if (!leida.empezada)
+        return std::nullopt;
+    Ejercicio e{std::move(nombre), std::move(datos), leida.inicial, std::nullopt};
+    if (!leida.etapas.empty() && leida.etapas[0].hecha && leida.etapas[0].efecto == Efecto::reducida)
+        e.reducida = leida.etapas[0].despues;
+    return e;
+}
+
+std::string noEsEjercicio(const std::string& nombre, const std::string& datos)
+{
+    return entreComillas(nombre) + " no es un archivo de datos de una matriz" +
+           (empiezaConMarca(datos) ? " (empieza por una marca BOM, que opfilas no lee)" : "");
+}
+
+std::string conCeroDetras(const std::string& respuestas)
+{
+    const bool lineaAbierta = !respuestas.empty() && respuestas.back() != '\n';
+    return respuestas + (lineaAbierta ? "\n0\n" : "0\n");
 }
 
 } // namespace corrector

@@ -24,4 +24,20 @@ struct Ejercicio {
 // judged (a reduced form that overflows); empty when it can.
 std::string metaInalcanzable(const Ejercicio& ejercicio, Meta meta);
 
+// The answers of the session that reads an exercise's data file (served
+// whatever the name) and reduces it: code 100, the program's own reduction.
+inline constexpr char RESPUESTAS_DEL_EJERCICIO[] = "0\nejercicio\n100\n";
+
+// The exercise of that data file, from the session of those answers;
+// nothing when the program did not read it as a matrix.
+std::optional<Ejercicio> ejercicioDeSesion(std::string nombre, std::string datos, const Historia& leida);
+
+// Why a data file the program does not read is no exercise, named as given.
+std::string noEsEjercicio(const std::string& nombre, const std::string& datos);
+
+// The answers with a 0 after them. Where they ran out, the dialogue does
+// not tell; the 0 does: it ends the session at the menu and is refused at
+// any prompt of a step (no row 0, no constant 0).
+std::string conCeroDetras(const std::string& respuestas);
+
 } // namespace corrector

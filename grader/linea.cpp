@@ -6,16 +6,12 @@ namespace corrector {
 
 namespace {
 
-const char METAS[] = "reducida, escalonada, triangular o identidad";
-
 bool leeNumero(const std::string& texto, int& valor)
 {
     const char* fin = texto.data() + texto.size();
     const auto [ptr, ec] = std::from_chars(texto.data(), fin, valor);
     return ec == std::errc() && ptr == fin && valor >= 0;
 }
-
-std::string entreComillas(const std::string& texto) { return "«" + texto + "»"; }
 
 // An option, or the error it makes; i moves past a value it takes.
 std::string leeOpcion(const std::vector<std::string>& args, std::size_t& i, Orden& orden)
@@ -75,7 +71,7 @@ Orden leeOrden(const std::vector<std::string>& args, const std::function<bool(co
     if (orden.ayuda || orden.version)
         return orden;
     if (posicionales.empty()) {
-        orden.error = std::string("falta la meta: ") + METAS;
+        orden.error = "falta la meta: " + listaDeMetas();
         return orden;
     }
     std::size_t ejercicio = 1;
@@ -87,7 +83,7 @@ Orden leeOrden(const std::vector<std::string>& args, const std::function<bool(co
         orden.metaDeLaClave = true;
         ejercicio = 0;
     } else {
-        orden.error = "meta desconocida: " + entreComillas(posicionales[0]) + "; las metas son " + METAS;
+        orden.error = "meta desconocida: " + entreComillas(posicionales[0]) + "; las metas son " + listaDeMetas();
         return orden;
     }
     if (posicionales.size() < ejercicio + 1) {

@@ -48,19 +48,6 @@ int escribe(const std::string& texto, int estado)
     return estado;
 }
 
-std::string entreComillas(const std::string& texto) { return "«" + texto + "»"; }
-
-bool tieneMarca(const std::string& bytes)
-{
-    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-}
-
-std::string metas()
-{
-    return std::string(nombreDeMeta(Meta::reducida)) + ", " + nombreDeMeta(Meta::escalonada) + ", " +
-           nombreDeMeta(Meta::triangular) + " o " + nombreDeMeta(Meta::identidad);
-}
-
 // The exercises to grade on, read and reduced, and the goal; or the usage
 // error that stops the command.
 struct Preparado {
@@ -74,7 +61,7 @@ Preparado deUnArchivo(const Orden& orden)
 {
     Preparado p{{}, orden.opciones, false, ""};
     if (orden.metaDeLaClave) {
-        p.error = "la meta «-» es la de la clave de una clase; con un archivo de datos, dé la meta: " + metas();
+        p.error = "la meta «-» es la de la clave de una clase; con un archivo de datos, dé la meta: " + listaDeMetas();
         return p;
     }
     const fs::path ruta = rutaDeUtf8(orden.ejercicio);
@@ -89,8 +76,7 @@ Preparado deUnArchivo(const Orden& orden)
     }
     std::optional<Ejercicio> ejercicio = ejercicioDe(textoDeRuta(ruta.filename()), datos.bytes);
     if (!ejercicio) {
-        p.error = entreComillas(orden.ejercicio) + " no es un archivo de datos de una matriz" +
-                  (tieneMarca(datos.bytes) ? " (empieza por una marca BOM, que opfilas no lee)" : "");
+        p.error = noEsEjercicio(orden.ejercicio, datos.bytes);
         return p;
     }
     p.ejercicios.push_back(std::move(*ejercicio));
@@ -103,11 +89,11 @@ std::string metaDeLaClase(const Orden& orden, const Clase& clase, Opciones& opci
     if (!orden.metaDeLaClave)
         return "";
     if (!clase.conClave)
-        return entreComillas(orden.ejercicio) + " no tiene clave.csv que diga la meta: dé la meta en la orden (" + metas() + ")";
+        return entreComillas(orden.ejercicio) + " no tiene clave.csv que diga la meta: dé la meta en la orden (" + listaDeMetas() + ")";
     if (!clase.meta)
         return "la clave de " + entreComillas(orden.ejercicio) +
                " no dice el objetivo (la escribió una versión anterior de opfilas-ejercicio): dé la meta en la orden (" +
-               metas() + ")";
+               listaDeMetas() + ")";
     opciones.meta = *clase.meta;
     return "";
 }

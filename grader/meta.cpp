@@ -81,7 +81,7 @@ std::string faltaIdentidad(const Matriz& a)
 bool columnaIgual(const Matriz& a, const Matriz& b, int j)
 {
     for (int i = 0; i < a.m; ++i)
-        if (!(a.en(i, j).num == b.en(i, j).num && a.en(i, j).den == b.en(i, j).den))
+        if (!mismaEntrada(a.en(i, j), b.en(i, j)))
             return false;
     return true;
 }
@@ -182,5 +182,13 @@ int columnasLogradas(Meta meta, const Matriz& a, const Matriz* reducida)
         ++k;
     return k;
 }
+
+std::string listaDeMetas()
+{
+    return std::string(nombreDeMeta(Meta::reducida)) + ", " + nombreDeMeta(Meta::escalonada) + ", " +
+           nombreDeMeta(Meta::triangular) + " o " + nombreDeMeta(Meta::identidad);
+}
+
+std::string entreComillas(const std::string& texto) { return "«" + texto + "»"; }
 
 } // namespace corrector

@@ -16,6 +16,12 @@ enum class Meta { reducida, escalonada, triangular, identidad };
 std::optional<Meta> metaDeNombre(std::string_view nombre);
 const char* nombreDeMeta(Meta meta);
 
+// "reducida, escalonada, triangular o identidad"
+std::string listaDeMetas();
+
+// A name as the messages quote it: «name».
+std::string entreComillas(const std::string& texto);
+
 // What keeps the matrix from the goal, in words ("no es escalonada: la fila 2
 // es nula y la 3 no"); empty when it meets it. Only the goal reducida reads
 // reducida, the exercise's own reduced form: that form is unique, so it is

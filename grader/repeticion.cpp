@@ -27,13 +27,8 @@ Servidor elDe(const Ejercicio& ejercicio)
 Repeticion repiteCon(const std::string& respuestas, const Servidor& sirve)
 {
     Repeticion r{sesionCon(respuestas, sirve)};
-    // Where the answers ran out, the dialogue does not tell; a 0 after them
-    // does: it ends the session at the menu and is refused at any prompt
-    // of a step (no row 0, no constant 0).
-    if (r.historia.empezada && r.historia.terminada && r.historia.fin == Fin::finDeEntrada) {
-        const bool lineaAbierta = !respuestas.empty() && respuestas.back() != '\n';
-        r.acabaEnElMenu = sesionCon(respuestas + (lineaAbierta ? "\n0\n" : "0\n"), sirve).fin == Fin::codigo0;
-    }
+    if (r.historia.empezada && r.historia.terminada && r.historia.fin == Fin::finDeEntrada)
+        r.acabaEnElMenu = sesionCon(conCeroDetras(respuestas), sirve).fin == Fin::codigo0;
     return r;
 }
 
@@ -88,15 +83,8 @@ EnClase enLaClase(const std::string& respuestas, const std::vector<Ejercicio>& c
 
 std::optional<Ejercicio> ejercicioDe(std::string nombre, std::string datos)
 {
-    Ejercicio e{std::move(nombre), std::move(datos), {}, std::nullopt};
-    // Read from its file, then code 100: the program's own reduction.
-    const Historia h = sesionCon("0\nejercicio\n100\n", elDe(e));
-    if (!h.empezada)
-        return std::nullopt;
-    e.inicial = h.inicial;
-    if (!h.etapas.empty() && h.etapas[0].hecha && h.etapas[0].efecto == Efecto::reducida)
-        e.reducida = h.etapas[0].despues;
-    return e;
+    const Historia leida = sesionCon(RESPUESTAS_DEL_EJERCICIO, [&datos](const std::string&) { return std::optional<std::string>(datos); });
+    return ejercicioDeSesion(std::move(nombre), std::move(datos), leida);
 }
 
 Repeticion repite(const std::string& respuestas, const Ejercicio& ejercicio)

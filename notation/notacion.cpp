@@ -24,9 +24,7 @@ std::string filaEnLatex(const Notacion& notacion, int fila)
     return notacion.letra + "_" + (numero.size() == 1 ? numero : "{" + numero + "}");
 }
 
-std::int64_t magnitudDe(int v) { return v < 0 ? -static_cast<std::int64_t>(v) : v; }
-
-// Normal form, in 64 bits: the constant of a step is as it was typed.
+// The constant of a step is as it was typed: in normal form, its sign apart.
 struct Fraccion {
     bool negativa;
     std::int64_t num, den;
@@ -34,18 +32,8 @@ struct Fraccion {
 
 Fraccion fraccionDe(rac r)
 {
-    std::int64_t a = magnitudDe(r.num), b = magnitudDe(r.den);
-    std::int64_t x = a, y = b;
-    while (y != 0) {
-        const std::int64_t t = x % y;
-        x = y;
-        y = t;
-    }
-    if (x > 1) {
-        a /= x;
-        b /= x;
-    }
-    return {(r.num < 0) != (r.den < 0) && r.num != 0, a, b};
+    const rac n = normalDe(r.num, r.den);
+    return {n.num < 0, magnitud(n.num), n.den};
 }
 
 // The characters Unicode has for a few fractions.
@@ -141,11 +129,9 @@ std::string nombreDelEfecto(const Paso& paso, Efecto efecto)
 
 std::string racEnTexto(rac r)
 {
-    const Fraccion f = fraccionDe(r);
-    const std::string signo = f.negativa ? "-" : "";
-    if (f.num == 0)
-        return "0";
-    return signo + std::to_string(f.num) + (f.den == 1 ? "" : "/" + std::to_string(f.den));
+    const rac n = normalDe(r.num, r.den);
+    char texto[TEXTO_RAC_MAXIMO];
+    return std::string(texto, static_cast<std::size_t>(textoRac(n, texto)));
 }
 
 std::string racEnLatex(rac r)

@@ -1,13 +1,10 @@
 #include "runner/registro.h"
 
+#include <algorithm>
+
 bool Matriz::operator==(const Matriz& otra) const
 {
-    if (m != otra.m || n != otra.n)
-        return false;
-    for (std::size_t k = 0; k < entradas.size(); ++k)
-        if (entradas[k].num != otra.entradas[k].num || entradas[k].den != otra.entradas[k].den)
-            return false;
-    return true;
+    return m == otra.m && n == otra.n && std::equal(entradas.begin(), entradas.end(), otra.entradas.begin(), mismaEntrada);
 }
 
 Matriz copiaDe(Matr A, int m, int n)

@@ -9,6 +9,10 @@
 // records that outlive the run (its matrices copied), and folded into the
 // steps that the grader, the worked solution and the page read.
 
+// The same entry as written: the matrices told are in normal form, where
+// that is the same value.
+inline bool mismaEntrada(const rac& a, const rac& b) { return a.num == b.num && a.den == b.den; }
+
 // A copy of a matrix, entries row by row.
 struct Matriz {
     int m = 0, n = 0;

@@ -128,3 +128,7 @@ Respuestas respuestasDe(std::string_view bytes)
     return r;
 }
 
+bool empiezaConMarca(std::string_view bytes)
+{
+    return empiezaPor(bytes, "\xEF\xBB\xBF") || empiezaPor(bytes, "\xFF\xFE") || empiezaPor(bytes, "\xFE\xFF");
+}

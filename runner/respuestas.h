@@ -22,3 +22,6 @@ struct Respuestas {
 
 Respuestas respuestasDe(std::string_view bytes);
 
+// Whether the bytes start with a byte-order mark (UTF-8 or UTF-16).
+bool empiezaConMarca(std::string_view bytes);
+

@@ -4,6 +4,7 @@
 // run graded on none.
 #include "generator/ejercicio.h"
 #include "generator/programa.h"
+#include "grader/corregido.h"
 #include "grader/repeticion.h"
 
 #include <gtest/gtest.h>
@@ -58,14 +59,6 @@ std::string tecleada(const generador::Tabla& t)
     return s;
 }
 
-std::string todasLasNotas(const corrector::Veredicto& v)
-{
-    std::string t;
-    for (const std::string& n : v.notas)
-        t += n + " | ";
-    return t;
-}
-
 } // namespace
 
 TEST(Clase, EachAnswersFileIsGradedOnItsOwnExercise)
@@ -105,11 +98,11 @@ TEST(Clase, EachAnswersFileIsGradedOnItsOwnExercise)
     for (const auto& c : casos) {
         const corrector::EnClase hecho = corrigeEnClase(c.respuestas, clase, reducida);
         EXPECT_EQ(hecho.ejercicio == nullptr ? "" : hecho.ejercicio->rotulo, c.ejercicio) << c.nombre;
-        EXPECT_EQ(hecho.veredicto.juicio, c.juicio) << c.nombre << ": " << todasLasNotas(hecho.veredicto);
+        EXPECT_EQ(hecho.veredicto.juicio, c.juicio) << c.nombre << ": " << notasEnLinea(hecho.veredicto);
         if (!c.nota.empty()) {
             EXPECT_NE(std::find(hecho.veredicto.notas.begin(), hecho.veredicto.notas.end(), c.nota),
                       hecho.veredicto.notas.end())
-                << c.nombre << ": " << todasLasNotas(hecho.veredicto);
+                << c.nombre << ": " << notasEnLinea(hecho.veredicto);
         }
     }
 
@@ -118,6 +111,6 @@ TEST(Clase, EachAnswersFileIsGradedOnItsOwnExercise)
         const corrector::EnClase hecho = corrigeEnClase(e.respuestas, clase, reducida);
         ASSERT_NE(hecho.ejercicio, nullptr) << e.archivo;
         EXPECT_EQ(hecho.ejercicio->nombre, e.archivo);
-        EXPECT_EQ(hecho.veredicto.juicio, corrector::Juicio::correcto) << e.archivo << ": " << todasLasNotas(hecho.veredicto);
+        EXPECT_EQ(hecho.veredicto.juicio, corrector::Juicio::correcto) << e.archivo << ": " << notasEnLinea(hecho.veredicto);
     }
 }

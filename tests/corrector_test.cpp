@@ -2,6 +2,7 @@
 // by byte with a model answer, and nothing the answers say is taken on
 // trust. The example exercise (examples/ejercicio) is the fixture.
 #include "ayuda.h"
+#include "grader/corregido.h"
 #include "grader/califica.h"
 #include "grader/repeticion.h"
 
@@ -46,14 +47,6 @@ Opciones con(Meta meta)
     Opciones o;
     o.meta = meta;
     return o;
-}
-
-std::string todasLasNotas(const Veredicto& v)
-{
-    std::string t;
-    for (const std::string& n : v.notas)
-        t += n + " | ";
-    return t;
 }
 
 } // namespace
@@ -118,13 +111,13 @@ TEST(Califica, PathsAndEndsOfTheExampleExercise)
     };
     for (const auto& c : casos) {
         const Veredicto v = califica(repite(c.respuestas, delEjemplo()), delEjemplo(), c.opciones);
-        EXPECT_EQ(v.juicio, c.juicio) << c.nombre << ": " << todasLasNotas(v);
+        EXPECT_EQ(v.juicio, c.juicio) << c.nombre << ": " << notasEnLinea(v);
         EXPECT_EQ(v.pasos, c.pasos) << c.nombre;
         if (*c.nota == '\0')
-            EXPECT_TRUE(v.notas.empty()) << c.nombre << ": " << todasLasNotas(v);
+            EXPECT_TRUE(v.notas.empty()) << c.nombre << ": " << notasEnLinea(v);
         else
             EXPECT_NE(std::find(v.notas.begin(), v.notas.end(), c.nota), v.notas.end())
-                << c.nombre << ": " << todasLasNotas(v);
+                << c.nombre << ": " << notasEnLinea(v);
     }
 }
 
@@ -133,7 +126,7 @@ TEST(Califica, CountsStepsUndosRefusalsAndWhereTheGoalWasMet)
     // A refused menu answer, a refused row, a slip undone, then the solution.
     const std::string respuestas = "0\nmatriz.txt\nx\n1\n9\n1\n5\n-1\n" + pasosDeLaSolucion() + "0\n";
     const Veredicto v = califica(repite(respuestas, delEjemplo()), delEjemplo(), con(Meta::identidad));
-    EXPECT_EQ(v.juicio, Juicio::correcto) << todasLasNotas(v);
+    EXPECT_EQ(v.juicio, Juicio::correcto) << notasEnLinea(v);
     EXPECT_EQ(v.pasos, 8);
     EXPECT_EQ(v.deshaceres, 1);
     EXPECT_EQ(v.rechazos, 2);
@@ -189,7 +182,7 @@ TEST(Califica, EachGoalJudgesItsOwnForm)
     for (const auto& c : casos) {
         const Veredicto v = califica(repite(c.respuestas + "0\n", *e), *e, con(c.meta));
         const std::string nombre = std::string(nombreDeMeta(c.meta)) + " " + c.respuestas;
-        EXPECT_EQ(v.juicio, *c.falta == '\0' ? Juicio::correcto : Juicio::incorrecto) << nombre << todasLasNotas(v);
+        EXPECT_EQ(v.juicio, *c.falta == '\0' ? Juicio::correcto : Juicio::incorrecto) << nombre << notasEnLinea(v);
         EXPECT_EQ(v.notas.empty() ? "" : v.notas[0], c.falta) << nombre;
         EXPECT_EQ(v.logradas, c.logradas) << nombre;
     }
@@ -254,7 +247,7 @@ TEST(Corrige, EncodingsThatEditorsSaveAreGradedAsTheirText)
     };
     for (const auto& c : casos) {
         const Veredicto v = corrige(c.bytes, delEjemplo(), con(Meta::identidad));
-        EXPECT_EQ(v.juicio, Juicio::correcto) << c.nota << ": " << todasLasNotas(v);
+        EXPECT_EQ(v.juicio, Juicio::correcto) << c.nota << ": " << notasEnLinea(v);
         EXPECT_EQ(v.pasos, 7) << c.nota;
         EXPECT_EQ(v.notas, std::vector<std::string>{c.nota});
     }
@@ -281,10 +274,10 @@ TEST(CorrigeEnClase, AClassOfOne)
     for (const auto& c : casos) {
         const EnClase hecho = corrigeEnClase(c.respuestas, clase, con(Meta::identidad));
         EXPECT_EQ(hecho.ejercicio != nullptr, c.graduada) << c.respuestas;
-        EXPECT_EQ(hecho.veredicto.juicio, c.juicio) << c.respuestas << todasLasNotas(hecho.veredicto);
+        EXPECT_EQ(hecho.veredicto.juicio, c.juicio) << c.respuestas << notasEnLinea(hecho.veredicto);
         if (*c.nota != '\0') {
             EXPECT_NE(std::find(hecho.veredicto.notas.begin(), hecho.veredicto.notas.end(), c.nota), hecho.veredicto.notas.end())
-                << todasLasNotas(hecho.veredicto);
+                << notasEnLinea(hecho.veredicto);
         }
     }
     EXPECT_EQ(corrigeEnClase(solucionSinCero(), {}, con(Meta::identidad)).veredicto.juicio, Juicio::error);

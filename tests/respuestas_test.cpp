@@ -26,6 +26,7 @@ TEST(Respuestas, TextIsReadAsMeant)
         // Saved in Windows's ANSI code page: its bytes, as the program reads them.
         {"0\nmatr\xEDz.txt\n", "0\nmatr\xEDz.txt\n", "no es UTF-8: leído tal cual"},
         {"0\n\xC0\xB0\n", "0\n\xC0\xB0\n", "no es UTF-8: leído tal cual"},
+        {"\xFF" "0\n", "\xFF" "0\n", "no es UTF-8: leído tal cual"}, // no mark: as it is
     };
     for (const auto& c : casos) {
         const Respuestas r = respuestasDe(c.bytes);

@@ -8,7 +8,6 @@
 #include "solution/avisos.h"
 #include "solution/cadena.h"
 #include "solution/solucion.h"
-#include "runner/respuestas.h"
 
 #include <gtest/gtest.h>
 
@@ -263,28 +262,4 @@ TEST(Formatos, ASessionWithoutItsMatrixHasNothingToShow)
     EXPECT_NE(solucionEnTexto(h).find(SIN_MATRIZ), std::string::npos);
     EXPECT_NE(solucionEnMarkdown(h).find(SIN_MATRIZ), std::string::npos);
     EXPECT_NE(solucionEnLatex(h).find(SIN_MATRIZ), std::string::npos);
-}
-
-// The answers the worked solution replays, as an editor saved them.
-TEST(Respuestas, MarksDroppedAndUtf16MadeUtf8ForTheSolutionToo)
-{
-    const struct {
-        std::string bytes;
-        std::optional<std::string> texto;
-    } casos[] = {
-        {"0\nej.txt\n", "0\nej.txt\n"},
-        {"\xEF\xBB\xBF" "0\nej.txt\n", "0\nej.txt\n"},
-        {std::string("\xFF\xFE" "0\0\n\0\xF1\0\n\0", 10), "0\nñ\n"},
-        {std::string("\xFE\xFF\0" "0\0\n\0\xF1\0\n", 10), "0\nñ\n"},
-        {std::string("\xFF\xFE\x3D\xD8\x00\xDE\n\0", 8), "\xF0\x9F\x98\x80\n"}, // a pair: U+1F600
-        {std::string("\xFF\xFE" "0\0\n", 5), std::nullopt},                   // cut short
-        {std::string("\xFF\xFE\x3D\xD8\n\0", 6), std::nullopt},               // half a pair
-        {std::string("\xFF\xFE\x00\xDE", 4), std::nullopt},
-        {"\xFF" "0\n", "\xFF" "0\n"}, // no mark: as it is
-    };
-    for (const auto& c : casos) {
-        const Respuestas r = respuestasDe(c.bytes);
-        EXPECT_EQ(r.error.empty() ? std::optional<std::string>(r.texto) : std::nullopt, c.texto)
-            << testing::PrintToString(c.bytes);
-    }
 }

@@ -8,6 +8,7 @@
 
 #include "grader/califica.h"
 #include "grader/csv.h"
+#include "grader/ejercicio.h"
 #include "grader/tabla.h"
 #include "runner/respuestas.h"
 #include "solution/avisos.h"
@@ -22,8 +23,6 @@ using namespace corrector;
 namespace {
 
 std::string datos;
-
-std::string entreComillas(const std::string& texto) { return "«" + texto + "»"; }
 
 int escribeSolucion()
 {
@@ -43,46 +42,36 @@ int escribeSolucion()
 
 Meta metaPedida() { return metaDeNombre(datoDelEncargo("meta")).value_or(Meta::reducida); }
 
-// Read from its file, then code 100: the program's own reduction.
 int ejercicio()
 {
     const std::string nombre = datoDelEncargo("nombre");
     const Meta meta = metaPedida();
     sirveSiempre(&datos);
-    repite("0\nejercicio\n100\n", [nombre, meta](const Historia& h) {
-        if (!h.empezada) {
-            const bool marca = datos.starts_with("\xEF\xBB\xBF") || datos.starts_with("\xFF\xFE") || datos.starts_with("\xFE\xFF");
-            entrega("error", entreComillas(nombre) + " no es un archivo de datos de una matriz" +
-                                 (marca ? " (empieza por una marca BOM, que opfilas no lee)" : ""));
+    repite(RESPUESTAS_DEL_EJERCICIO, [nombre, meta](const Historia& h) {
+        const std::optional<Ejercicio> e = ejercicioDeSesion(nombre, datos, h);
+        if (!e) {
+            entrega("error", noEsEjercicio(nombre, datos));
             return;
         }
-        Ejercicio e{nombre, datos, h.inicial, std::nullopt};
-        if (!h.etapas.empty() && h.etapas[0].hecha && h.etapas[0].efecto == Efecto::reducida)
-            e.reducida = h.etapas[0].despues;
-        if (const std::string inalcanzable = metaInalcanzable(e, meta); !inalcanzable.empty()) {
+        if (const std::string inalcanzable = metaInalcanzable(*e, meta); !inalcanzable.empty()) {
             entrega("error", std::string("meta ") + nombreDeMeta(meta) + ": " + inalcanzable);
             return;
         }
         Empaque empaque;
-        empaque.matriz(e.inicial);
-        empaque.entero(e.reducida.has_value());
-        empaque.matriz(e.reducida.value_or(Matriz{}));
+        empaque.matriz(e->inicial);
+        empaque.entero(e->reducida.has_value());
+        empaque.matriz(e->reducida.value_or(Matriz{}));
         entrega("ejercicio", empaque.bytes());
     });
 }
 
-// Where the answers ran out, the dialogue does not tell; a 0 after them
-// does: it ends the session at the menu and is refused at any prompt of a
-// step (no row 0, no constant 0).
 int acabaEnElMenu()
 {
     const Respuestas respuestas = respuestasDe(datoDelEncargo("respuestas"));
     if (!respuestas.error.empty())
         return 0;
-    const bool lineaAbierta = respuestas.texto.back() != '\n';
     sirveSiempre(&datos);
-    repite(respuestas.texto + (lineaAbierta ? "\n0\n" : "0\n"),
-           [](const Historia& h) { entrega("menu", h.fin == Fin::codigo0 ? "1" : "0"); });
+    repite(conCeroDetras(respuestas.texto), [](const Historia& h) { entrega("menu", h.fin == Fin::codigo0 ? "1" : "0"); });
 }
 
 int corrige()
