@@ -83,11 +83,12 @@ struct Busqueda {
         if (hayFilaNula(t) || hayColumnaNula(t) || (hayFilasRepetidas(t) && !copiasPermitidas) ||
             tieneLaForma(t, p.objetivo))
             return std::nullopt;
-        const auto reducida = reducidaDe(t);
-        if (!reducida || !rangosBien(p, *reducida))
-            return std::nullopt;
         auto solucion = resuelve(t, p.objetivo, p.cotas);
         if (!solucion || !tieneLaForma(solucion->final, p.objetivo))
+            return std::nullopt;
+        // Gauss-Jordan's solution already ends at the reduced form.
+        const std::optional<Tabla> reducida = porGaussJordan(p.objetivo) ? solucion->final : reducidaDe(t);
+        if (!reducida || !rangosBien(p, *reducida))
             return std::nullopt;
         const bool repetida = std::find(vistos.matrices.begin(), vistos.matrices.end(), t) != vistos.matrices.end() ||
                               (tieneSolucion(p.tipo) && std::find(vistos.reducidas.begin(), vistos.reducidas.end(),
@@ -170,9 +171,9 @@ std::string respuestasDe(const std::string& archivo, const std::vector<Operacion
     std::string s = "0\n" + archivo + "\n";
     for (const Operacion& paso : pasos) {
         s += std::to_string(paso.codigo) + "\n" + std::to_string(paso.i + 1) + "\n";
-        if (paso.codigo != 3)
+        if (paso.codigo != CODIGO_INTERCAMBIA)
             s += texto(paso.c) + "\n";
-        if (paso.codigo != 1)
+        if (paso.codigo != CODIGO_MULTIPLICA)
             s += std::to_string(paso.j + 1) + "\n";
     }
     return s + "0\n";

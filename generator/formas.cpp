@@ -107,41 +107,6 @@ bool hayFilasRepetidas(const Tabla& t)
     return false;
 }
 
-std::optional<Tabla> reducidaDe(Tabla t)
-{
-    const std::size_t m = t.size(), n = static_cast<std::size_t>(columnasDe(t));
-    std::size_t fila = 0;
-    for (std::size_t c = 0; c < n && fila < m; ++c) {
-        std::size_t p = fila;
-        while (p < m && esCero(t[p][c]))
-            ++p;
-        if (p == m)
-            continue;
-        std::swap(t[fila], t[p]);
-        const Fraccion factor = inversa(t[fila][c]);
-        for (Fraccion& x : t[fila]) {
-            const auto y = producto(x, factor);
-            if (!y)
-                return std::nullopt;
-            x = *y;
-        }
-        for (std::size_t r = 0; r < m; ++r) {
-            if (r == fila || esCero(t[r][c]))
-                continue;
-            const Fraccion f = opuesta(t[r][c]);
-            for (std::size_t k = 0; k < n; ++k) {
-                const auto y = producto(f, t[fila][k]);
-                const auto z = y ? suma(t[r][k], *y) : std::nullopt;
-                if (!z)
-                    return std::nullopt;
-                t[r][k] = *z;
-            }
-        }
-        ++fila;
-    }
-    return t;
-}
-
 int rangoDe(const Tabla& reducida)
 {
     return static_cast<int>(std::count_if(reducida.begin(), reducida.end(),

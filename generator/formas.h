@@ -20,9 +20,7 @@ bool hayFilaNula(const Tabla& t);
 bool hayColumnaNula(const Tabla& t);
 bool hayFilasRepetidas(const Tabla& t);
 
-// The reduced row-echelon form, by the textbook's steps (the bounds play no
-// part), and the rank it shows; nullopt only past 64-bit fractions.
-std::optional<Tabla> reducidaDe(Tabla t);
+// The rank a reduced row-echelon form shows.
 int rangoDe(const Tabla& reducida);
 
 // The columns of the leading entries of an echelon form, left to right.

@@ -4,6 +4,7 @@
 #include "generator/escritura.h"
 #include "generator/programa.h"
 #include "services/plataforma.h"
+#include "services/salida.h"
 
 #include <chrono>
 #include <cstdio>
@@ -40,8 +41,8 @@ int falla(const std::string& mensaje, int estado)
 // lost is not a run that ended well.
 int termina(const std::string& texto)
 {
-    std::fputs(texto.c_str(), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
+    escribeBytes(texto.data(), texto.size());
+    if (cierraSalida() != 0)
         return falla("no se pudo escribir la salida", 1);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace generador {
 
@@ -23,7 +24,7 @@ public:
             return false;
         r.pasos.push_back(paso);
         return anota(r.final[static_cast<std::size_t>(paso.i)]) &&
-               (paso.codigo != 3 || anota(r.final[static_cast<std::size_t>(paso.j)]));
+               (paso.codigo != CODIGO_INTERCAMBIA || anota(r.final[static_cast<std::size_t>(paso.j)]));
     }
 
     Fraccion en(int i, int j) const { return r.final[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]; }
@@ -76,9 +77,9 @@ bool aplica(const Operacion& paso, Tabla& t)
 {
     auto& x = t[static_cast<std::size_t>(paso.i)];
     switch (paso.codigo) {
-    case 1:
+    case CODIGO_MULTIPLICA:
         return filaPorConstante(x, paso.c);
-    case 2:
+    case CODIGO_SUMA:
         return filaMasMultiplo(x, paso.c, t[static_cast<std::size_t>(paso.j)]);
     default:
         std::swap(x, t[static_cast<std::size_t>(paso.j)]);
@@ -101,10 +102,10 @@ std::optional<Recorrido> resuelve(const Tabla& t, Objetivo objetivo, Cotas cotas
             ++p;
         if (p == m)
             continue;
-        if (p != fila && !camino.da({3, fila, p, {}}))
+        if (p != fila && !camino.da({CODIGO_INTERCAMBIA, fila, p, {}}))
             return std::nullopt;
         const Fraccion pivote = camino.en(fila, c);
-        if (gaussJordan && pivote != entera(1) && !camino.da({1, fila, 0, inversa(pivote)}))
+        if (gaussJordan && pivote != entera(1) && !camino.da({CODIGO_MULTIPLICA, fila, 0, inversa(pivote)}))
             return std::nullopt;
         // The column cleared, top to bottom.
         for (int r = gaussJordan ? 0 : fila + 1; r < m; ++r) {
@@ -113,12 +114,21 @@ std::optional<Recorrido> resuelve(const Tabla& t, Objetivo objetivo, Cotas cotas
                 continue;
             const std::optional<Fraccion> factor =
                 gaussJordan ? std::optional(opuesta(e)) : producto(opuesta(e), inversa(pivote));
-            if (!factor || !camino.da({2, r, fila, *factor}))
+            if (!factor || !camino.da({CODIGO_SUMA, r, fila, *factor}))
                 return std::nullopt;
         }
         ++fila;
     }
     return std::move(camino).recorrido();
+}
+
+std::optional<Tabla> reducidaDe(const Tabla& t)
+{
+    constexpr std::int64_t sinCota = std::numeric_limits<std::int64_t>::max();
+    std::optional<Recorrido> r = resuelve(t, Objetivo::reducida, {sinCota, sinCota});
+    if (!r)
+        return std::nullopt;
+    return std::move(r->final);
 }
 
 } // namespace generador

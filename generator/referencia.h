@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogue/operaciones.h"
 #include "generator/fraccion.h"
 #include "generator/formas.h"
 
@@ -17,10 +18,11 @@ namespace generador {
 
 // One row operation as the program's menu takes it; rows counted from 0.
 struct Operacion {
-    int codigo;  // 1: fila i por c; 2: fila i + c * fila j; 3: filas i y j
+    int codigo;  // CODIGO_MULTIPLICA: fila i por c; CODIGO_SUMA: fila i + c * fila j;
+                 // CODIGO_INTERCAMBIA: filas i y j
     int i;
-    int j;       // codes 2 and 3
-    Fraccion c;  // codes 1 and 2
+    int j;       // CODIGO_SUMA and CODIGO_INTERCAMBIA
+    Fraccion c;  // CODIGO_MULTIPLICA and CODIGO_SUMA
 };
 
 struct Cotas {
@@ -43,6 +45,10 @@ bool porGaussJordan(Objetivo objetivo);
 // The solution from t; nullopt as soon as an entry of some matrix along it
 // leaves the bounds.
 std::optional<Recorrido> resuelve(const Tabla& t, Objetivo objetivo, Cotas cotas);
+
+// The reduced row-echelon form, by the same Gauss-Jordan steps with no
+// bounds; nullopt only past 64-bit fractions.
+std::optional<Tabla> reducidaDe(const Tabla& t);
 
 // The step applied to t; false when it leaves 64-bit fractions.
 bool aplica(const Operacion& paso, Tabla& t);

@@ -1,5 +1,7 @@
 #include "generator/textos.h"
 
+#include "runner/utf8.h"
+
 #include <algorithm>
 
 namespace generador {
@@ -10,16 +12,9 @@ namespace generador {
 
 namespace {
 
-// Characters as they show: a UTF-8 sequence is one.
-std::size_t anchoVisible(const std::string& s)
-{
-    const auto empieza = [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; };
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), empieza));
-}
-
 std::string aLaDerecha(const std::string& s, std::size_t ancho)
 {
-    return std::string(ancho > anchoVisible(s) ? ancho - anchoVisible(s) : 0, ' ') + s;
+    return std::string(ancho > puntosDeCodigo(s) ? ancho - puntosDeCodigo(s) : 0, ' ') + s;
 }
 
 // The lines moved left together until the leftmost starts two blanks in.
@@ -90,7 +85,7 @@ Tabla derecha(const Tabla& t, int columnas)
 // after primera and the others after the blanks of the same width.
 std::string parrafo(const std::string& texto, const std::string& primera = "")
 {
-    const std::string sangria(anchoVisible(primera), ' ');
+    const std::string sangria(puntosDeCodigo(primera), ' ');
     std::string s, linea = primera;
     bool vacia = true;
     std::size_t desde = 0;
@@ -98,7 +93,7 @@ std::string parrafo(const std::string& texto, const std::string& primera = "")
         const std::size_t hasta = std::min(texto.find(' ', desde), texto.size());
         const std::string palabra = texto.substr(desde, hasta - desde);
         desde = hasta + 1;
-        if (!vacia && anchoVisible(linea) + 1 + anchoVisible(palabra) > 76) {
+        if (!vacia && puntosDeCodigo(linea) + 1 + puntosDeCodigo(palabra) > 76) {
             s += linea + "\n";
             linea = sangria;
             vacia = true;
@@ -216,7 +211,7 @@ std::string ecuacionesDe(const Tabla& ampliada)
     for (const auto& fila : ampliada) {
         for (std::size_t j = 0; j < n; ++j)
             if (fila[j].num != 0)
-                anchos[j] = std::max(anchos[j], anchoVisible(termino(fila[j], incognita(static_cast<int>(j)))));
+                anchos[j] = std::max(anchos[j], puntosDeCodigo(termino(fila[j], incognita(static_cast<int>(j)))));
         anchos[n] = std::max(anchos[n], texto(fila[n]).size());
     }
     // Each column: a sign, a blank and the term, right-aligned; the first

@@ -7,6 +7,8 @@
 #include "generator/escritura.h"
 #include "generator/programa.h"
 #include "generator/textos.h"
+#include "grader/clave.h"
+#include "grader/meta.h"
 #include "input/texto.h"
 #include "matrix/gauss.h"
 
@@ -177,6 +179,63 @@ Tabla identidad(int n)
     return t;
 }
 
+Matriz matrizDeTabla(const Tabla& t)
+{
+    Matriz a{filasDe(t), columnasDe(t)};
+    for (const auto& fila : filasDeTabla(t))
+        a.entradas.insert(a.entradas.end(), fila.begin(), fila.end());
+    return a;
+}
+
+// The reduced form by the program's own reduction, for the grader's goal.
+Matriz reducidaPorElPrograma(const Tabla& t)
+{
+    Matriz r;
+    resultadoDe([&] {
+        Matr A = matrizDe(filasDeTabla(t), columnasDe(t));
+        erf(A, filasDe(t), columnasDe(t));
+        r = copiaDe(A, filasDe(t), columnasDe(t));
+    });
+    return r;
+}
+
+// What keeps t from the goal, as the grader tells a student.
+std::string faltaPara(Objetivo objetivo, const Tabla& t, const Matriz& reducida)
+{
+    const std::optional<corrector::Meta> meta = corrector::metaDeNombre(nombreDe(objetivo));
+    EXPECT_TRUE(meta.has_value()) << nombreDe(objetivo);
+    return meta ? corrector::faltaParaMeta(*meta, matrizDeTabla(t), &reducida) : "";
+}
+
+bool esNula(const std::vector<Fraccion>& v)
+{
+    return std::all_of(v.begin(), v.end(), [](const Fraccion& x) { return x.num == 0; });
+}
+
+bool conFilaNula(const Tabla& t)
+{
+    return std::any_of(t.begin(), t.end(), esNula);
+}
+
+bool conColumnaNula(const Tabla& t)
+{
+    Tabla traspuesta(static_cast<std::size_t>(columnasDe(t)), std::vector<Fraccion>(t.size()));
+    for (std::size_t i = 0; i < t.size(); ++i)
+        for (std::size_t j = 0; j < t[i].size(); ++j)
+            traspuesta[j][i] = t[i][j];
+    return conFilaNula(traspuesta);
+}
+
+bool conFilasRepetidas(Tabla t)
+{
+    std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](const Fraccion& x, const Fraccion& y) {
+            return x.num != y.num ? x.num < y.num : x.den < y.den;
+        });
+    });
+    return std::adjacent_find(t.begin(), t.end()) != t.end();
+}
+
 // What the type promises: the ranks, and the solution or the inverse the
 // final matrix shows.
 void compruebaElTipo(const Pedido& p, const Ejercicio& e, const Tabla& final)
@@ -216,16 +275,17 @@ void compruebaEjercicio(const Pedido& p, const Ejercicio& e)
     for (const auto& fila : e.matriz)
         for (const Fraccion& x : fila)
             EXPECT_TRUE(x.den == 1 && std::abs(x.num) <= p.maxElemento) << texto(x);
-    EXPECT_FALSE(hayFilaNula(e.matriz));
-    EXPECT_FALSE(hayColumnaNula(e.matriz));
+    EXPECT_FALSE(conFilaNula(e.matriz));
+    EXPECT_FALSE(conColumnaNula(e.matriz));
     const int rangoEscrito = p.tipo == Tipo::sistemaIncompatible ? p.rango + 1 : p.rango;
-    EXPECT_TRUE(!hayFilasRepetidas(e.matriz) || rangoEscrito < p.filas);
-    EXPECT_FALSE(tieneLaForma(e.matriz, p.objetivo));
+    EXPECT_TRUE(!conFilasRepetidas(e.matriz) || rangoEscrito < p.filas);
+    const Matriz reducida = reducidaPorElPrograma(e.matriz);
+    EXPECT_NE(faltaPara(p.objetivo, e.matriz, reducida), "") << "the matrix is already at the goal";
 
     Filas final;
     EXPECT_TRUE(repiteConElMotor(e, p.cotas, final)) << "a matrix along the solution leaves the bounds";
     const Tabla alFinal = tablaDeFilas(final);
-    EXPECT_TRUE(tieneLaForma(alFinal, p.objetivo));
+    EXPECT_EQ(faltaPara(p.objetivo, alFinal, reducida), "");
     EXPECT_EQ(alFinal, e.solucion.final);
     compruebaElTipo(p, e, alFinal);
 }
@@ -492,27 +552,23 @@ TEST(Generador, TheSystemInWords)
               "  -x₁      +   x₃ =   0\n");
 }
 
-// clave.csv: a header and one record per exercise, each of six fields (the
-// goal among them, for the grader) and ended by CRLF.
+// clave.csv: read back by the grader, the exercises' data files in order
+// and the goal the class was given.
 TEST(Generador, TheKeyIsCsv)
 {
     const Pedido p =
         pedidoDe({"--filas", "2", "--columnas", "3", "--semilla", "8", "--cantidad", "3", "--objetivo", "escalonada"});
     const Generacion g = generaEjercicios(p, programa());
-    const std::string clave = claveDe(p, g.ejercicios);
-    std::vector<std::string> lineas;
-    for (std::size_t desde = 0; desde < clave.size();) {
-        const std::size_t fin = clave.find("\r\n", desde);
-        ASSERT_NE(fin, std::string::npos) << "a record without CRLF";
-        lineas.push_back(clave.substr(desde, fin - desde));
-        desde = fin + 2;
-    }
-    ASSERT_EQ(lineas.size(), 4u);
-    EXPECT_EQ(lineas[0], "variante,archivo,semilla,generador,objetivo,matriz");
-    for (std::size_t k = 1; k < lineas.size(); ++k) {
-        const Ejercicio& e = g.ejercicios[k - 1];
-        EXPECT_EQ(lineas[k], std::to_string(k) + "," + e.archivo + ",8,1,escalonada," + enUnaLinea(e.matriz));
-    }
+    const std::string texto = claveDe(p, g.ejercicios);
+    for (std::size_t k = texto.find('\n'); k != std::string::npos; k = texto.find('\n', k + 1))
+        EXPECT_TRUE(k > 0 && texto[k - 1] == '\r') << "a record without CRLF";
+    const corrector::Clave clave = corrector::leeClave(texto);
+    ASSERT_EQ(clave.error, "");
+    std::vector<std::string> archivos;
+    for (const Ejercicio& e : g.ejercicios)
+        archivos.push_back(e.archivo);
+    EXPECT_EQ(clave.archivos, archivos);
+    EXPECT_EQ(clave.meta, corrector::Meta::escalonada);
 }
 
 // The folder: one that holds anything is refused; a write that fails takes
@@ -520,8 +576,8 @@ TEST(Generador, TheKeyIsCsv)
 TEST(Generador, AFailedWriteLeavesNothing)
 {
     namespace fs = std::filesystem;
-    char plantilla[] = "/tmp/opfilas-generador-XXXXXX";
-    ASSERT_NE(mkdtemp(plantilla), nullptr);
+    std::string plantilla = (fs::temp_directory_path() / "opfilas-generador-XXXXXX").string();
+    ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
     const fs::path raiz = plantilla;
     EXPECT_EQ(carpetaRechazada(raiz.string()), "");
     EXPECT_EQ(carpetaRechazada((raiz / "nueva").string()), "");
