@@ -69,11 +69,7 @@ void recorre(const fs::path& raiz, const std::string& prefijo, const fs::path& e
 
 } // namespace
 
-std::string textoDeRuta(const fs::path& ruta)
-{
-    const std::u8string texto = ruta.generic_u8string();
-    return std::string(texto.begin(), texto.end());
-}
+std::string textoDeRuta(const fs::path& ruta) { return utf8GenericoDeRuta(ruta); }
 
 std::vector<Entrega> buscaEntregas(const std::vector<std::string>& argumentos, const fs::path& ejercicio)
 {

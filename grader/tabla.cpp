@@ -1,6 +1,6 @@
 #include "grader/tabla.h"
 
-#include "runner/utf8.h"
+#include "services/utf8.h"
 
 #include <algorithm>
 #include <optional>

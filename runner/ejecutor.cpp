@@ -176,7 +176,7 @@ std::FILE* abreArchivoDeDatos(const char* nombre)
     // A name is looked up as the program looks it up from that folder.
     const std::string desde = pedida != nullptr ? pedida->carpeta : carpeta().ruta;
     const bool relativo = nombre[0] != '/' && !desde.empty();
-    return std::fopen(relativo ? (desde + "/" + nombre).c_str() : nombre, "rb");
+    return abreNombradoEnArchivo(relativo ? (desde + "/" + nombre).c_str() : nombre);
 }
 
 void niegaReserva(long cual) { negada = cual; }

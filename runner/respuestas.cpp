@@ -1,6 +1,6 @@
 #include "runner/respuestas.h"
 
-#include "runner/utf8.h"
+#include "services/utf8.h"
 
 #include <cstdint>
 #include <optional>

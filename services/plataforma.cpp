@@ -1,5 +1,7 @@
 #include "services/plataforma.h"
 
+#include "services/utf8.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -232,36 +234,6 @@ void esperaIntro()
 #endif
 }
 
-bool esUtf8Valido(const char* texto)
-{
-    for (auto p = reinterpret_cast<const unsigned char*>(texto); *p != 0;) {
-        const unsigned char primero = *p++;
-        if (primero < 0x80)
-            continue;
-        // How many bytes follow, and the range of the first of them, which
-        // rules out overlong forms, surrogates and what lies past U+10FFFF.
-        int siguen;
-        unsigned char bajo = 0x80, alto = 0xBF;
-        if (primero >= 0xC2 && primero <= 0xDF) {
-            siguen = 1;
-        } else if (primero >= 0xE0 && primero <= 0xEF) {
-            siguen = 2;
-            bajo = primero == 0xE0 ? 0xA0 : 0x80;
-            alto = primero == 0xED ? 0x9F : 0xBF;
-        } else if (primero >= 0xF0 && primero <= 0xF4) {
-            siguen = 3;
-            bajo = primero == 0xF0 ? 0x90 : 0x80;
-            alto = primero == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        for (; siguen > 0; --siguen, ++p, bajo = 0x80, alto = 0xBF)
-            if (*p < bajo || *p > alto) // the text's end, too
-                return false;
-    }
-    return true;
-}
-
 std::FILE* abreEnUtf8(const char* nombre, const char* modo)
 {
 #if defined(_WIN32)
@@ -275,7 +247,7 @@ std::FILE* abreNombradoEnArchivo(const char* nombre)
 {
 #if defined(_WIN32)
     // In whatever the editor saved, nowadays mostly UTF-8.
-    return abreEnPagina(nombre, esUtf8Valido(nombre) ? CP_UTF8 : CP_ACP, "rb");
+    return abreEnPagina(nombre, esUtf8(nombre) ? CP_UTF8 : CP_ACP, "rb");
 #else
     return std::fopen(nombre, "rb");
 #endif

@@ -57,10 +57,6 @@ bool enConsolaPropia();
 // Writes one line on the console, outside the output, and waits for Enter.
 void esperaIntro();
 
-// True when the text (ended by its 0) is well-formed UTF-8: no overlong
-// form, no surrogate, nothing past U+10FFFF, no sequence cut short.
-bool esUtf8Valido(const char* texto);
-
 // Opens for reading, as bytes, the file named as read from standard input.
 // On Windows the name is read in the console's input code page when the
 // input is the console, else as UTF-8 when it is well-formed, else in the

@@ -10,3 +10,9 @@ std::string utf8DeRuta(const std::filesystem::path& ruta)
     const std::u8string texto = ruta.u8string();
     return std::string(texto.begin(), texto.end());
 }
+
+std::string utf8GenericoDeRuta(const std::filesystem::path& ruta)
+{
+    const std::u8string texto = ruta.generic_u8string();
+    return std::string(texto.begin(), texto.end());
+}

@@ -12,3 +12,6 @@ std::filesystem::path rutaDeUtf8(const std::string& texto);
 
 // The path as the system writes it, its separators included.
 std::string utf8DeRuta(const std::filesystem::path& ruta);
+
+// The path with '/' between its folders on every system, as tables show it.
+std::string utf8GenericoDeRuta(const std::filesystem::path& ruta);

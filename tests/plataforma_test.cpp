@@ -1,4 +1,5 @@
 #include "services/plataforma.h"
+#include "services/utf8.h"
 #include "services/rutas.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(Utf8Valido, WellFormedOnly)
         {"\xe2\x82\xac\xe2\x82", false},          // a whole euro sign, then half of one
     };
     for (const auto& c : casos)
-        EXPECT_EQ(esUtf8Valido(c.texto.c_str()), c.valido) << testing::PrintToString(c.texto);
+        EXPECT_EQ(esUtf8(c.texto), c.valido) << testing::PrintToString(c.texto);
 }
 
 // Elsewhere than on Windows the command line is argv's, after the name,

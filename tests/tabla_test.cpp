@@ -2,7 +2,7 @@
 // the CSV quoted as RFC 4180 says, its numbers as numbers; Excel's variant.
 #include "grader/csv.h"
 #include "grader/tabla.h"
-#include "runner/utf8.h"
+#include "services/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -219,7 +219,7 @@ sinAviso() { # the run ended by itself, asking for nothing
 }
 if command -v tmux >/dev/null 2>&1; then
     x86_64-w64-mingw32-g++-posix -std=c++20 -static -I"$fuente" -o "$trabajo/ganchos.exe" \
-        "$fuente/tests/ganchos.cpp" "$fuente/services/plataforma.cpp" || exit 1
+        "$fuente/tests/ganchos.cpp" "$fuente/services/plataforma.cpp" "$fuente/services/utf8.cpp" || exit 1
     consola propia "wine ./opfilas.exe"
     { responde && espera "  3/2  -1/2" && espera "$aviso" &&
         { ! pantalla | grep -qF "estado=" || { echo "propia: ended without waiting"; false; }; } &&

@@ -1,4 +1,4 @@
-#include "runner/utf8.h"
+#include "services/utf8.h"
 
 #include <cstdint>
 
