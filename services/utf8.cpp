@@ -56,15 +56,16 @@ std::size_t puntosDeCodigo(std::string_view texto)
     return puntos;
 }
 
-std::string legible(std::string_view texto)
+std::string legible(std::string_view texto, std::string_view reemplazo)
 {
     std::string limpio;
     limpio.reserve(texto.size());
     for (std::size_t k = 0; k < texto.size();) {
         const std::size_t largo = secuencia(texto, k);
         const auto c = static_cast<unsigned char>(texto[k]);
-        if (largo == 0 || c < 0x20 || c == 0x7F) {
-            limpio += "\xEF\xBF\xBD";
+        const bool c1 = largo == 2 && c == 0xC2 && static_cast<unsigned char>(texto[k + 1]) < 0xA0;
+        if (largo == 0 || c < 0x20 || c == 0x7F || c1) {
+            limpio += reemplazo;
             k += largo == 0 ? 1 : largo;
         } else {
             limpio.append(texto.substr(k, largo));

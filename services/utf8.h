@@ -13,7 +13,6 @@ bool esUtf8(std::string_view texto);
 std::size_t puntosDeCodigo(std::string_view texto);
 
 // The text with each byte that is not well-formed UTF-8, and each control
-// character (a newline in a file's name), as U+FFFD: one line of a table
-// stays one line.
-std::string legible(std::string_view texto);
-
+// character (C0, DEL and C1: a newline in a file's name), as the
+// replacement (U+FFFD unless said): one line of a table stays one line.
+std::string legible(std::string_view texto, std::string_view reemplazo = "\xEF\xBF\xBD");

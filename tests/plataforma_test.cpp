@@ -91,3 +91,23 @@ TEST(Rutas, ANameKeepsItsBytes)
         EXPECT_EQ(utf8DeRuta(rutaDeUtf8(nombre)), nombre) << testing::PrintToString(nombre);
     }
 }
+
+// A name shown on one line of a table or a document: what is not UTF-8, and
+// every control character, C1 included, replaced whole.
+TEST(Legible, ControlsAndBrokenBytesReplaced)
+{
+    const struct {
+        std::string texto, conMarca, conInterrogacion;
+    } casos[] = {
+        {"año.txt", "año.txt", "año.txt"},
+        {"a\nb", "a\xEF\xBF\xBD" "b", "a?b"},
+        {"a\x7F", "a\xEF\xBF\xBD", "a?"},
+        {"a\xC2\x85" "b", "a\xEF\xBF\xBD" "b", "a?b"}, // NEL, a C1 control
+        {"a\xC2\xA0" "b", "a\xC2\xA0" "b", "a\xC2\xA0" "b"}, // a no-break space is text
+        {"a\xF1o", "a\xEF\xBF\xBDo", "a?o"},                 // Latin-1
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(legible(c.texto), c.conMarca) << testing::PrintToString(c.texto);
+        EXPECT_EQ(legible(c.texto, "?"), c.conInterrogacion) << testing::PrintToString(c.texto);
+    }
+}
