@@ -8,6 +8,7 @@
 #include "runner/respuestas.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -41,9 +42,9 @@ int falla(const std::string& mensaje)
     return USO_INCORRECTO;
 }
 
-// The whole of a file just opened (closed after, unless it is standard
-// input), or nothing with errno's cause.
-std::optional<std::string> leeEntero(std::FILE* f, int& error)
+// The whole of a file just opened, or its first limite bytes and one more
+// (closed after, unless it is standard input); or nothing with errno's cause.
+std::optional<std::string> leeEntero(std::FILE* f, int& error, std::size_t limite = SIZE_MAX - 1)
 {
     if (f == nullptr) {
         error = errno != 0 ? errno : EIO;
@@ -52,7 +53,7 @@ std::optional<std::string> leeEntero(std::FILE* f, int& error)
     std::string bytes;
     char bloque[65536];
     std::size_t leidos;
-    while ((leidos = std::fread(bloque, 1, sizeof bloque, f)) > 0)
+    while (bytes.size() <= limite && (leidos = std::fread(bloque, 1, sizeof bloque, f)) > 0)
         bytes.append(bloque, leidos);
     error = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
     if (f != stdin)
@@ -64,7 +65,8 @@ std::optional<std::string> leeEntero(std::FILE* f, int& error)
 std::optional<std::string> leeRespuestas(const std::string& ruta, int& error)
 {
     errno = 0;
-    return leeEntero(ruta == "-" ? stdin : abreEnUtf8(ruta.c_str(), "rb"), error);
+    // More than any session: the reader refuses it without the rest.
+    return leeEntero(ruta == "-" ? stdin : abreEnUtf8(ruta.c_str(), "rb"), error, TAMANO_MAXIMO_RESPUESTAS);
 }
 
 // The data file named in the answers, opened as the program opens it when
