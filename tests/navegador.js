@@ -328,17 +328,28 @@ prueba('a refused answer rings the bell and the page says what it expects; an ov
     assert.strictEqual(await textoDe('#estado'), '');
 });
 
-prueba('an answers file replayed through "Reproducir respuestas", and one with a byte-order mark', async () => {
+prueba('an answers file replayed through "Reproducir respuestas", as the commands read it: with a byte-order mark, in UTF-16, refused', async () => {
     const respuestas = '1\n2\n2\n1\n2\n3\n4\n3\n1\n2\n-1\n200\n';
     const terminal = enLaTerminal(respuestas);
     let fin = await reproduce(respuestas);
     assert.strictEqual(fin.estado, terminal.estado);
     assert.ok((await descarga('#bajarTranscripcion', 'transcripcion.txt')).equals(terminal.salida), 'the replay differs');
-    fin = await reproduce(Buffer.concat([Buffer.from([0xEF, 0xBB, 0xBF]), Buffer.from(respuestas)]), 'con-bom.txt');
-    assert.strictEqual(fin.estado, terminal.estado);
-    assert.match(fin.palabras, /marca de orden de bytes/);
-    assert.ok((await descarga('#bajarTranscripcion', 'transcripcion.txt')).equals(terminal.salida),
-              'the replay with a byte-order mark differs');
+    for (const [nombre, bytes, nota] of [
+        ['con-bom.txt', Buffer.concat([Buffer.from([0xEF, 0xBB, 0xBF]), Buffer.from(respuestas)]), /marca BOM de UTF-8 quitada/],
+        ['utf16le.txt', Buffer.concat([Buffer.from([0xFF, 0xFE]), Buffer.from(respuestas, 'utf16le')]), /convertido de UTF-16 LE/],
+    ]) {
+        fin = await reproduce(bytes, nombre);
+        assert.strictEqual(fin.estado, terminal.estado, nombre);
+        assert.match(fin.palabras, nota);
+        assert.ok((await descarga('#bajarTranscripcion', 'transcripcion.txt')).equals(terminal.salida), 'the replay of ' + nombre + ' differs');
+    }
+    // Refused: said so, and the session shown is left as it was.
+    const archivo = path.join(trabajo, 'reproducidas', 'nulos.txt');
+    fs.writeFileSync(archivo, Buffer.from('1\n\0\n'));
+    await (await pagina.$('#selectorRespuestas')).uploadFile(archivo);
+    await pagina.waitForFunction(() => document.getElementById('estado').classList.contains('fallo'), { polling: 'mutation', timeout: 10000 });
+    assert.match(await textoDe('#estado'), /«nulos\.txt» no se pueden reproducir: no es texto: tiene bytes nulos/);
+    assert.ok((await descarga('#bajarTranscripcion', 'transcripcion.txt')).equals(terminal.salida), 'a refused file changed the session');
 });
 
 prueba('every whole-run case replayed in the page gives the terminal\'s bytes and status', async () => {

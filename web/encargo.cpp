@@ -5,7 +5,7 @@
 #include <cstddef>
 
 EM_JS(int, tipoDeEncargo, (), {
-    const tipos = ['sesion', 'solucion', 'ejercicio', 'menu', 'corrige', 'tabla'];
+    const tipos = ['sesion', 'solucion', 'ejercicio', 'menu', 'corrige', 'tabla', 'respuestas'];
     return Math.max(0, tipos.indexOf((Module.encargo || {}).tipo || 'sesion'));
 });
 

@@ -4,11 +4,12 @@
 
 // What one instance of the page's program is asked to do (Module.encargo):
 // the session typed in the page, or a replay in memory of answers given
-// whole, whose end makes a worked solution or a grading. Each replay is a
+// whole, whose end makes a worked solution or a grading, or an answers
+// file read as the commands read it. Each replay is a
 // run of its own, since a run ends with its process; the page passes what
 // one run hands back (Module.entrega) to the next.
 
-enum class Encargo { sesion, solucion, ejercicio, menu, corrige, tabla };
+enum class Encargo { sesion, solucion, ejercicio, menu, corrige, tabla, respuestas };
 
 Encargo encargoPedido();
 

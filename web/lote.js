@@ -2,14 +2,17 @@
 // its own of the page's program, asked what to do (Module.encargo, see
 // web/tareas.cpp), which hands back its bytes (Module.entrega). The
 // grading takes a run for the exercise, two for each answers file and one
-// for the table, as opfilas-corrige takes its steps.
+// for the table, as opfilas-corrige takes its steps. An answers file to
+// replay in the page is read by the commands' reader in a run too.
 (function (raiz) {
     'use strict';
 
     const aBytes = texto => new TextEncoder().encode(texto);
     const aTexto = bytes => new TextDecoder().decode(bytes);
-    // What the grader reads of an answers file: enough to tell one too large.
+    // What the commands read of an answers file: enough for the reader to
+    // tell one too large, without copying a huge one into the program.
     const MAXIMO_RESPUESTAS = 1024 * 1024 + 1;
+    const leidas = bytes => bytes.subarray(0, MAXIMO_RESPUESTAS);
 
     // The folder's file that the program opens by this name, or null: the
     // name as the terminal finds it in its current folder ("./" before it
@@ -56,6 +59,15 @@
         return hecho.solucion ? { solucion: hecho.solucion } : { error: aTexto(hecho.error || new Uint8Array()) };
     }
 
+    // The bytes of an answers file as the text a session reads, as the
+    // commands read it: { texto } in bytes and its { nota } in words, or
+    // { error } in words.
+    async function respuestas(bytes) {
+        const hecho = await ejecuta({ tipo: 'respuestas', respuestas: leidas(bytes) });
+        const palabras = clave => aTexto(hecho[clave] || new Uint8Array());
+        return palabras('error') ? { error: palabras('error') } : { texto: hecho.texto, nota: palabras('nota') };
+    }
+
     // The answers files graded against the exercise as opfilas-corrige META
     // EJERCICIO ARCHIVOS... does in their folder: { tabla, csv }, or { error }.
     // avanza(k) is told as each file is done.
@@ -66,7 +78,7 @@
             return { error: aTexto(leido.error) };
         const corregidos = [];
         for (const [k, entrega] of entregas.entries()) {
-            const respuestas = entrega.bytes.subarray(0, MAXIMO_RESPUESTAS);
+            const respuestas = leidas(entrega.bytes);
             const menu = await ejecuta({ tipo: 'menu', respuestas, datos });
             const hecho = await ejecuta({ tipo: 'corrige', archivo: entrega.nombre, respuestas, datos, meta,
                                           nombre: ejercicio.nombre, ejercicio: leido.ejercicio, menu: menu.menu || '0' });
@@ -79,5 +91,5 @@
         return { tabla: aTexto(tabla.tabla), csv: tabla.csv };
     }
 
-    (raiz.opfilas = raiz.opfilas || {}).lote = { solucion, corrige, archivoDe };
+    (raiz.opfilas = raiz.opfilas || {}).lote = { solucion, corrige, respuestas, archivoDe };
 })(self);

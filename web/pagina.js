@@ -413,14 +413,21 @@
         evento.target.value = '';
         if (!archivo)
             return;
-        let bytes = await leeArchivo(archivo);
-        let nota = '';
-        // An editor's byte-order mark is no answer.
-        if (bytes[0] === 0xEF && bytes[1] === 0xBB && bytes[2] === 0xBF) {
-            bytes = bytes.subarray(3);
-            nota = 'Se quitó del principio del archivo la marca de orden de bytes (BOM) que ponen algunos editores.';
+        const bytes = await leeArchivo(archivo);
+        let leidas;
+        try {
+            // An empty file is replayed as the terminal's empty input, which
+            // the reader of a session's answers refuses.
+            leidas = bytes.length === 0 ? { texto: bytes } : await lote.respuestas(bytes);
+        } catch (motivo) {
+            leidas = { error: 'no se pudo leer' };
         }
-        nuevaSesion({ entrada: bytes, nota });
+        if (leidas.error) {
+            dice('Las respuestas de «' + archivo.name + '» no se pueden reproducir: ' + leidas.error + '.', true);
+            return;
+        }
+        const nota = leidas.nota ? 'Archivo de respuestas: ' + leidas.nota + '.' : '';
+        nuevaSesion({ entrada: leidas.texto, nota });
     });
 
     // Steps typed and not in any download are lost if the page is left.

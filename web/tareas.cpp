@@ -3,7 +3,8 @@
 // grading of answers files against an exercise (opfilas-corrige), whose
 // steps take a run each: the exercise read and reduced, each file's answers
 // with a 0 after them (do they run out at the menu?), each file graded, and
-// the table of them all.
+// the table of them all. And the answers file the page replays, read as
+// the commands read theirs.
 #include "web/encargo.h"
 
 #include "grader/califica.h"
@@ -106,6 +107,16 @@ int corrige()
     });
 }
 
+// The answers file of a replay in the page, read as the commands read theirs.
+int leeRespuestas()
+{
+    const Respuestas respuestas = respuestasDe(datoDelEncargo("respuestas"));
+    entrega("texto", respuestas.texto);
+    entrega("nota", respuestas.nota);
+    entrega("error", respuestas.error);
+    return 0;
+}
+
 int tabla()
 {
     const std::string todos = datoDelEncargo("corregidos");
@@ -135,6 +146,8 @@ int cumpleEncargo(Encargo encargo)
         return corrige();
     case Encargo::tabla:
         return tabla();
+    case Encargo::respuestas:
+        return leeRespuestas();
     case Encargo::sesion:
         break;
     }
