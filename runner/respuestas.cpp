@@ -2,7 +2,6 @@
 
 #include "services/utf8.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace {
@@ -27,55 +26,6 @@ const char* formatoConocido(std::string_view bytes)
         if (empiezaPor(bytes, f.marca))
             return f.nombre;
     return nullptr;
-}
-
-void anadeUtf8(std::string& texto, std::uint32_t c)
-{
-    if (c < 0x80) {
-        texto += static_cast<char>(c);
-    } else if (c < 0x800) {
-        texto += static_cast<char>(0xC0 | (c >> 6));
-        texto += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        texto += static_cast<char>(0xE0 | (c >> 12));
-        texto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        texto += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        texto += static_cast<char>(0xF0 | (c >> 18));
-        texto += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        texto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        texto += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// UTF-16 after its mark, to UTF-8; nothing when a unit is cut or a
-// surrogate is unpaired.
-std::optional<std::string> deUtf16(std::string_view bytes, bool bigEndian)
-{
-    if (bytes.size() % 2 != 0)
-        return std::nullopt;
-    const auto unidad = [&](std::size_t k) {
-        const auto a = static_cast<unsigned char>(bytes[k]), b = static_cast<unsigned char>(bytes[k + 1]);
-        return static_cast<std::uint32_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
-    };
-    std::string texto;
-    texto.reserve(bytes.size() / 2);
-    for (std::size_t k = 0; k < bytes.size(); k += 2) {
-        std::uint32_t c = unidad(k);
-        if (c >= 0xDC00 && c <= 0xDFFF)
-            return std::nullopt;
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            if (k + 2 >= bytes.size())
-                return std::nullopt;
-            const std::uint32_t baja = unidad(k + 2);
-            if (baja < 0xDC00 || baja > 0xDFFF)
-                return std::nullopt;
-            c = 0x10000 + ((c - 0xD800) << 10) + (baja - 0xDC00);
-            k += 2;
-        }
-        anadeUtf8(texto, c);
-    }
-    return texto;
 }
 
 // Text saved as UTF-16 without its mark: a NUL beside nearly every ASCII byte.

@@ -1,0 +1,66 @@
+#include "campus/relleno.h"
+
+#include <map>
+
+namespace campus {
+
+namespace {
+
+// The sheet's own decimal separator when its scale writes none.
+char separadorDecimal(const Hoja& h) { return h.enEspanol || h.separador == ';' ? ',' : '.'; }
+
+std::optional<std::string> notaDe(const Hoja& h, const Calificacion& c)
+{
+    if (!c.parte)
+        return std::nullopt;
+    std::optional<Decimal> maximo = h.puntos;
+    if (h.formato == Formato::moodle) {
+        const std::vector<Campo>& campos = h.registros[c.registro].campos;
+        if (*h.columnaMaximo < campos.size())
+            maximo = decimalDe(campos[*h.columnaMaximo].valor);
+    }
+    if (!maximo)
+        return std::nullopt;
+    return parteDe(*maximo, c.parte->logradas, c.parte->total, separadorDecimal(h));
+}
+
+} // namespace
+
+std::string hojaRellena(const Hoja& hoja, const std::vector<Calificacion>& calificaciones)
+{
+    // What each filled record gets, by column.
+    std::map<std::size_t, std::map<std::size_t, std::string>> nuevos;
+    for (const Calificacion& c : calificaciones) {
+        if (std::optional<std::string> nota = notaDe(hoja, c))
+            nuevos[c.registro][hoja.columnaNota] = *nota;
+        if (c.comentario && hoja.columnaComentario)
+            nuevos[c.registro][*hoja.columnaComentario] = *c.comentario;
+    }
+    const std::string& texto = hoja.texto.texto;
+    std::string salida;
+    salida.reserve(texto.size() + texto.size() / 4);
+    std::size_t copiado = 0;
+    for (const auto& [registro, columnas] : nuevos) {
+        const Registro& r = hoja.registros[registro];
+        std::size_t presentes = r.campos.size();
+        for (const auto& [columna, valor] : columnas) {
+            if (columna < r.campos.size()) {
+                const Campo& campo = r.campos[columna];
+                salida.append(texto, copiado, campo.inicio - copiado);
+                salida += campoEscrito(valor, hoja.separador, campo.entrecomillado);
+                copiado = campo.fin;
+            } else {
+                // A row cut short gets the fields it lacks.
+                salida.append(texto, copiado, r.fin - copiado);
+                copiado = r.fin;
+                salida.append(columna + 1 - presentes, hoja.separador);
+                salida += campoEscrito(valor, hoja.separador, false);
+                presentes = columna + 1;
+            }
+        }
+    }
+    salida.append(texto, copiado);
+    return hoja.texto.marca + enCodificacion(hoja.texto.codificacion, salida);
+}
+
+} // namespace campus
