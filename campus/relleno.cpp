@@ -24,6 +24,18 @@ std::optional<std::string> notaDe(const Hoja& h, const Calificacion& c)
     return parteDe(*maximo, c.parte->logradas, c.parte->total, separadorDecimal(h));
 }
 
+// Moodle keeps a feedback comment as HTML: a file's name such as
+// "<b>.txt" in it is text, not markup.
+std::string comentarioDe(const Hoja& h, const std::string& texto)
+{
+    if (h.formato != Formato::moodle)
+        return texto;
+    std::string html;
+    for (char c : texto)
+        html += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+    return html;
+}
+
 } // namespace
 
 std::string hojaRellena(const Hoja& hoja, const std::vector<Calificacion>& calificaciones)
@@ -34,7 +46,7 @@ std::string hojaRellena(const Hoja& hoja, const std::vector<Calificacion>& calif
         if (std::optional<std::string> nota = notaDe(hoja, c))
             nuevos[c.registro][hoja.columnaNota] = *nota;
         if (c.comentario && hoja.columnaComentario)
-            nuevos[c.registro][*hoja.columnaComentario] = *c.comentario;
+            nuevos[c.registro][*hoja.columnaComentario] = comentarioDe(hoja, *c.comentario);
     }
     const std::string& texto = hoja.texto.texto;
     std::string salida;

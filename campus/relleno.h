@@ -18,7 +18,9 @@ struct Calificacion {
         int logradas, total;
     };
     std::optional<Parte> parte;
-    std::optional<std::string> comentario; // Moodle's feedback; none leaves it
+    // Moodle's feedback, as plain text (written as the HTML Moodle keeps it
+    // in); none leaves it.
+    std::optional<std::string> comentario;
 };
 
 // The sheet again, byte for byte, but for the cells filled: the grade in the

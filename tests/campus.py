@@ -17,7 +17,7 @@ rellena, carpeta = sys.argv[1], sys.argv[2]
 COMENTARIO_ES = "parcial: 2 de 3 columnas\n(F₂ → F₂ − 3F₁)"
 moodle_en = ("utf-8-sig", ",", "Grade", "Feedback comments", "", [
     ("10001", "1/1", "correcto", "10.00"),
-    ("10002", "0/1", 'incorrecto: otra matriz, "2×2"', "0.00"),
+    ("10002", "0/1", 'incorrecto: otra matriz, "2×2"; otro archivo: <b>.txt & más', "0.00"),
     ("10004", "-", "error: es la transcripción (la salida de opfilas), no el archivo de respuestas", "7.50"),
 ])
 moodle_es = [
@@ -88,7 +88,8 @@ for clave, (codificacion, separador, col_nota, col_comentario, columna, dan) in 
         fila = next(k for k, f in enumerate(antes) if f[id_col].endswith(numero))
         esperadas[(fila, nota)] = grado
         if comentario_col is not None and comentario != "-":
-            esperadas[(fila, comentario_col)] = comentario
+            # Moodle keeps the comment as HTML.
+            esperadas[(fila, comentario_col)] = comentario.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
     for k, (a, d) in enumerate(zip(antes, despues)):
         if len(a) != len(d):
             falla(clave, "row %d has %d cells, then %d" % (k, len(a), len(d)))

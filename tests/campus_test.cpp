@@ -375,8 +375,8 @@ TEST(Relleno, OnlyTheCellsFilledChange)
         // A cell quoted stays quoted; quotes and line breaks are quoted.
         {"Identifier;Grade;Maximum Grade;Last modified (grade);Feedback comments\r\n"
          "Participant 7;\"\";100;-;\"x\"\r\n",
-         "", {1, 1}, "dice \"no\"\ny más", "Identifier;Grade;Maximum Grade;Last modified (grade);Feedback "
-         "comments\r\nParticipant 7;\"100\";100;-;\"dice \"\"no\"\"\ny más\"\r\n"},
+         "", {1, 1}, "dice \"no\"\ny <b> & más", "Identifier;Grade;Maximum Grade;Last modified (grade);Feedback "
+         "comments\r\nParticipant 7;\"100\";100;-;\"dice \"\"no\"\"\ny &lt;b&gt; &amp; más\"\r\n"},
         // A row cut short gets the fields it lacks; a last line without its end keeps it so.
         {"Identifier,Grade,Maximum Grade,Last modified (grade),Online text,Feedback comments\n"
          "Participant 7,,10.00,-",
