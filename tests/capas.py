@@ -7,8 +7,8 @@ import re
 import sys
 
 # From the bottom up.
-CARPETAS = ["services", "campus", "rational", "matrix", "input", "display", "dialogue", "notation", "runner",
-            "solution", "grader", "generator"]
+CARPETAS = ["services", "comandos", "campus", "rational", "matrix", "input", "display", "dialogue", "notation",
+            "runner", "solution", "grader", "generator"]
 
 fuente = sys.argv[1]
 usa = {}
