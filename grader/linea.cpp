@@ -44,6 +44,15 @@ comandos::Comando hazComando()
                 bandera("--csv", "la tabla en CSV"),
                 bandera("--excel", "la tabla en CSV para Excel: con ';' y marca BOM"),
                 bandera("--detalle", "también los pasos de cada sesión"),
+                texto("--hoja", "HOJA",
+                      "en lugar de la tabla, la hoja de calificaciones que exportó\n"
+                      "Moodle o Canvas, rellena: la nota y, en Moodle, el comentario\n"
+                      "de cada participante con entrega"),
+                texto("--columna", "TAREA",
+                      "en una hoja de Canvas con varias tareas, la de esta: su\n"
+                      "título o su id"),
+                bandera("--parcial", "en la hoja, a quien no llega a la meta, la parte de las\n"
+                                     "columnas que dejó como pide («k de n»)"),
             }};
 }
 
@@ -69,6 +78,21 @@ Orden ordenDe(const comandos::Argumentos& a, const std::function<bool(const std:
         orden.opciones.maxPasos = static_cast<int>(comandos::enteroDe(a, "--max-pasos", 0));
     orden.formato = comandos::dada(a, "--excel") ? Formato::excel : comandos::dada(a, "--csv") ? Formato::csv : Formato::tabla;
     orden.detalle = comandos::dada(a, "--detalle");
+    orden.hoja = comandos::textoDe(a, "--hoja");
+    orden.columna = comandos::textoDe(a, "--columna");
+    orden.parcial = comandos::dada(a, "--parcial");
+    if (comandos::dada(a, "--hoja") && orden.hoja.empty()) {
+        orden.error = "--hoja pide el nombre de la hoja";
+        return orden;
+    }
+    if (orden.hoja.empty() && (comandos::dada(a, "--columna") || orden.parcial)) {
+        orden.error = std::string(orden.parcial ? "--parcial" : "--columna") + " es para la hoja: falta --hoja";
+        return orden;
+    }
+    if (!orden.hoja.empty() && (orden.formato != Formato::tabla || orden.detalle)) {
+        orden.error = "--hoja escribe la hoja en lugar de la tabla: no va con --csv, --excel ni --detalle";
+        return orden;
+    }
 
     const std::vector<std::string>& posicionales = a.posicionales;
     if (posicionales.empty()) {

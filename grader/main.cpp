@@ -1,8 +1,12 @@
 // opfilas-corrige: grades answers files of opfilas against an exercise, or a
 // class of them.
+#include "campus/alumno.h"
+#include "campus/html.h"
 #include "grader/archivos.h"
 #include "grader/clase.h"
+#include "grader/copias.h"
 #include "grader/csv.h"
+#include "grader/hoja.h"
 #include "grader/linea.h"
 #include "grader/repeticion.h"
 #include "runner/respuestas.h"
@@ -100,10 +104,39 @@ Preparado deUnaClase(const Orden& orden)
     return p;
 }
 
-Corregido corregido(const Entrega& entrega, const Preparado& p)
+// A sheet is a few hundred bytes a participant: this is far beyond any class.
+const std::size_t TAMANO_MAXIMO_HOJA = std::size_t{64} * 1024 * 1024;
+
+struct HojaLeida {
+    campus::Hoja hoja;
+    std::string error;
+};
+
+HojaLeida leeLaHoja(const Orden& orden)
+{
+    const Lectura leida = leeArchivo(rutaDeUtf8(orden.hoja), TAMANO_MAXIMO_HOJA);
+    const std::string nombre = "la hoja " + entreComillas(orden.hoja);
+    if (!leida.error.empty())
+        return {{}, "no se puede leer " + nombre + ": " + leida.error};
+    if (leida.bytes.size() > TAMANO_MAXIMO_HOJA)
+        return {{}, nombre + " pasa de 64 MiB"};
+    campus::LecturaDeHoja l = campus::leeHoja(leida.bytes, orden.columna);
+    if (!l.error.empty())
+        return {{}, nombre + ": " + l.error + (l.error.ends_with("hay que decir cuál") ? " con --columna" : "")};
+    return {std::move(l.hoja), ""};
+}
+
+// The answers as read, for telling copies apart: empty for a file not read.
+Corregido corregido(const Entrega& entrega, const Preparado& p, std::string& respuestas)
 {
     Corregido c{entrega.archivo, entrega.alumno, {}};
-    const Lectura leida = entrega.error.empty() ? leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS) : Lectura{"", entrega.error};
+    Lectura leida = entrega.error.empty() ? leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS) : Lectura{"", entrega.error};
+    // A platform's text box comes as a page: its lines are the answers.
+    const bool entera = leida.error.empty() && leida.bytes.size() <= TAMANO_MAXIMO_RESPUESTAS;
+    if (entera && campus::alumnoDeRuta(entrega.archivo).textoEnLinea)
+        leida.bytes = campus::lineasDeHtml(leida.bytes);
+    if (entera)
+        respuestas = respuestasDe(leida.bytes).texto;
     if (!leida.error.empty()) {
         c.veredicto = sinCalificar(leida.error);
     } else if (!p.clase) {
@@ -117,6 +150,21 @@ Corregido corregido(const Entrega& entrega, const Preparado& p)
     return c;
 }
 
+// The sheet filled on standard output; who has no submission, and which
+// files have no participant, on standard error.
+int escribeHoja(const campus::Hoja& hoja, const std::vector<Corregido>& resultados, bool parcial, int estado)
+{
+    const HojaRellena r = rellenaHoja(hoja, resultados, parcial);
+    escribeBytes(r.bytes.data(), r.bytes.size());
+    if (r.sinEntrega > 0)
+        comandos::avisa(comando(), std::to_string(r.sinEntrega) +
+                                       (r.sinEntrega == 1 ? " participante de la hoja sin entrega"
+                                                          : " participantes de la hoja sin entrega"));
+    for (const std::string& archivo : r.sinParticipante)
+        comandos::avisa(comando(), "entrega sin participante en la hoja: " + entreComillas(archivo));
+    return estado;
+}
+
 int corrigeTodo(const Orden& orden)
 {
     const Preparado p = esClase(orden.ejercicio) ? deUnaClase(orden) : deUnArchivo(orden);
@@ -127,23 +175,32 @@ int corrigeTodo(const Orden& orden)
             return usoErroneo(std::string("meta ") + nombreDeMeta(p.opciones.meta) + ": " +
                               (p.clase ? e.rotulo + ": " : "") + inalcanzable);
 
+    const HojaLeida hoja = orden.hoja.empty() ? HojaLeida{} : leeLaHoja(orden);
+    if (!hoja.error.empty())
+        return usoErroneo(hoja.error);
+
     const std::vector<Entrega> entregas = buscaEntregas(orden.respuestas, rutaDeUtf8(orden.ejercicio));
     if (entregas.empty())
         return usoErroneo("ningún archivo de respuestas en lo dado");
     std::vector<Corregido> resultados;
+    std::vector<std::string> respuestas(entregas.size());
     resultados.reserve(entregas.size());
-    for (const Entrega& entrega : entregas)
-        resultados.push_back(corregido(entrega, p));
+    for (std::size_t k = 0; k < entregas.size(); ++k)
+        resultados.push_back(corregido(entregas[k], p, respuestas[k]));
+    anotaCopias(resultados, respuestas);
     ordena(resultados);
 
+    const Recuento recuento = recuentoDe(resultados);
+    const int estado = recuento.incorrectos == 0 && recuento.errores == 0 ? 0 : 1;
+    if (!orden.hoja.empty())
+        return escribeHoja(hoja.hoja, resultados, orden.parcial, estado);
     const std::string texto = orden.formato == Formato::tabla
                                   ? tablaEnTexto(resultados, orden.detalle, p.clase)
                                   : tablaEnCsv(resultados, orden.formato == Formato::excel ? Dialecto::excel : Dialecto::rfc4180,
                                                orden.detalle, p.clase);
-    const Recuento recuento = recuentoDe(resultados);
     // Everything goes out at once, through the program's one writer.
     escribeBytes(texto.data(), texto.size());
-    return recuento.incorrectos == 0 && recuento.errores == 0 ? 0 : 1;
+    return estado;
 }
 
 } // namespace

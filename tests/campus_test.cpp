@@ -4,6 +4,7 @@
 #include "campus/alumno.h"
 #include "campus/codificacion.h"
 #include "campus/hoja.h"
+#include "campus/html.h"
 #include "campus/numero.h"
 #include "campus/orden.h"
 #include "campus/registros.h"
@@ -419,4 +420,31 @@ TEST(Relleno, UTF16SheetsAreFilledInUTF16)
                            "10,00\t"),
               std::string::npos);
     EXPECT_NE(t.texto.find("\tla mitad\r\n"), std::string::npos);
+}
+
+TEST(Html, TheTextBoxAsTheAnswersLines)
+{
+    const struct {
+        const char* html;
+        const char* lineas;
+    } casos[] = {
+        // Moodle's download of the online text.
+        {"<!DOCTYPE html><html><head><meta charset=\"UTF-8\"></head><body><p>0</p><p>matriz.txt</p>\n<p>3</p>"
+         "</body></html>",
+         "0\nmatriz.txt\n3\n"},
+        {"<p>0<br>matriz.txt<BR />2&nbsp;</p><p><br></p><p> -1 </p>", "0\nmatriz.txt\n2\n-1\n"},
+        // Canvas's page of a text entry: the heading names the assignment and the student.
+        {"<html><head><title>Tarea: Ana</title></head><body>\n<h1>Tarea: Ana</h1>\n<div style=\"width: 600px\">\n"
+         "  <p>0</p><p>m.txt</p>\n</div>\n</body>\n</html>",
+         "0\nm.txt\n"},
+        {"<p>&lt;1&gt; &amp; &#8722;3 &#x41; &foo; &#0; &#xD800; a&b</p>", "<1> & \xE2\x88\x92" "3 A &foo; &#0; &#xD800; a&b\n"},
+        {"<script>alert('<p>x</p>')</SCRIPT><p>1</p><style>p{}</style>2", "1\n2\n"},
+        {"<ul><li>1</li><li>2</li></ul><p>3<b", "1\n2\n3\n"},
+        {"0\r\nm.txt\r\n", "0\r\nm.txt\r\n"},
+        {"", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.html);
+        EXPECT_EQ(lineasDeHtml(c.html), c.lineas);
+    }
 }
