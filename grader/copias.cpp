@@ -1,7 +1,5 @@
 #include "grader/copias.h"
 
-#include "campus/alumno.h"
-
 #include <unordered_map>
 
 namespace corrector {
@@ -25,9 +23,8 @@ std::string conFinesDeLineaIguales(const std::string& texto)
 // Moodle's folders), or the same folder.
 bool mismoAlumno(const Corregido& a, const Corregido& b)
 {
-    const std::string pa = campus::alumnoDeRuta(a.archivo).participante;
-    if (!pa.empty())
-        return pa == campus::alumnoDeRuta(b.archivo).participante;
+    if (!a.participante.empty())
+        return a.participante == b.participante;
     return !a.alumno.empty() && a.alumno == b.alumno;
 }
 

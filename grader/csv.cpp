@@ -58,8 +58,11 @@ std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialec
 {
     const bool excel = dialecto == Dialecto::excel;
     Escritor e{excel ? ';' : ',', excel, excel ? "\xEF\xBB\xBF" : ""};
+    const bool porParticipante = conParticipantes(resultados);
     for (const char* nombre : {"archivo", "veredicto", "alumno"})
         e.campo(nombre);
+    if (porParticipante)
+        e.campo("participante");
     if (porEjercicio)
         e.campo("ejercicio");
     for (const char* nombre : {"pasos", "meta_en", "progreso", "columnas", "deshaceres", "rechazos", "notas"})
@@ -74,6 +77,8 @@ std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialec
         e.textoLibre(r.archivo);
         e.campo(nombreDeJuicio(v.juicio));
         e.textoLibre(r.alumno);
+        if (porParticipante)
+            e.textoLibre(r.participante);
         if (porEjercicio)
             e.textoLibre(r.ejercicio);
         e.numero(siRepetida(v.pasos));

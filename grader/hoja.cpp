@@ -1,7 +1,5 @@
 #include "grader/hoja.h"
 
-#include "campus/alumno.h"
-
 #include <cstdint>
 #include <map>
 #include <set>
@@ -69,12 +67,9 @@ std::optional<campus::Calificacion::Parte> parteDe(const Veredicto& v, bool parc
 HojaRellena rellenaHoja(const campus::Hoja& hoja, const std::vector<Corregido>& resultados, bool parcial)
 {
     // Each participant's files, in the results' order.
-    std::vector<std::string> numeros;
     std::map<std::string, std::vector<const Corregido*>> porNumero;
-    for (const Corregido& c : resultados) {
-        numeros.push_back(campus::alumnoDeRuta(c.archivo).participante);
-        porNumero[numeros.back()].push_back(&c);
-    }
+    for (const Corregido& c : resultados)
+        porNumero[c.participante].push_back(&c);
 
     HojaRellena r;
     std::vector<campus::Calificacion> calificaciones;
@@ -96,9 +91,9 @@ HojaRellena rellenaHoja(const campus::Hoja& hoja, const std::vector<Corregido>& 
                 otros.push_back(c);
         calificaciones.push_back({p.registro, parteDe(elegido->veredicto, parcial), comentario(*elegido, otros, parcial)});
     }
-    for (std::size_t k = 0; k < resultados.size(); ++k)
-        if (numeros[k].empty() || !enLaHoja.contains(numeros[k]))
-            r.sinParticipante.push_back(resultados[k].archivo);
+    for (const Corregido& c : resultados)
+        if (c.participante.empty() || !enLaHoja.contains(c.participante))
+            r.sinParticipante.push_back(c.archivo);
     r.bytes = campus::hojaRellena(hoja, calificaciones);
     return r;
 }

@@ -13,9 +13,8 @@ namespace corrector {
 // The platform's grading sheet filled from the results: each participant
 // whose submission was graded gets the grade of their best file (correcto
 // over incorrecto over error, then the larger share), with the others
-// named in the comment. The participant is told from the download's names
-// (campus/alumno.h) by number, so that a sheet and its download go together
-// whatever their names say.
+// named in the comment. Files and rows go together by the participant's
+// number, whatever their names say.
 
 // What a verdict earns, as a share of the sheet's maximum: correcto all,
 // incorrecto nothing, or with parcial the goal's columns reached ("k de

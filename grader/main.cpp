@@ -129,11 +129,16 @@ HojaLeida leeLaHoja(const Orden& orden)
 // The answers as read, for telling copies apart: empty for a file not read.
 Corregido corregido(const Entrega& entrega, const Preparado& p, std::string& respuestas)
 {
+    const campus::Alumno alumno = campus::alumnoDeRuta(entrega.archivo);
     Corregido c{entrega.archivo, entrega.alumno, {}};
+    if (alumno.plataforma != campus::Plataforma::ninguna) {
+        c.alumno = alumno.nombre;
+        c.participante = alumno.participante;
+    }
     Lectura leida = entrega.error.empty() ? leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS) : Lectura{"", entrega.error};
     // A platform's text box comes as a page: its lines are the answers.
     const bool entera = leida.error.empty() && leida.bytes.size() <= TAMANO_MAXIMO_RESPUESTAS;
-    if (entera && campus::alumnoDeRuta(entrega.archivo).textoEnLinea)
+    if (entera && alumno.textoEnLinea)
         leida.bytes = campus::lineasDeHtml(leida.bytes);
     if (entera)
         respuestas = respuestasDe(leida.bytes).texto;

@@ -79,14 +79,14 @@ TEST(HojaDelCorrector, EachParticipantGetsTheirBestFile)
     ASSERT_EQ(l.error, "");
     const std::string ana = "Ana_1_assignsubmission_file/", beto = "Beto_2_assignsubmission_file/";
     const std::vector<Corregido> resultados = {
-        {ana + "a.txt", ana, con(Juicio::incorrecto, {"no es escalonada"}, 1)},
-        {ana + "b.txt", ana, con(Juicio::correcto)},
+        {ana + "a.txt", "Ana", con(Juicio::incorrecto, {"no es escalonada"}, 1), "", "1"},
+        {ana + "b.txt", "Ana", con(Juicio::correcto), "", "1"},
         {"Ana_1_assignsubmission_onlinetext/onlinetext.html", "Ana_1_assignsubmission_onlinetext",
-         con(Juicio::error, {"no es texto"})},
-        {beto + "<b>.txt", beto, con(Juicio::error, {"es una imagen PNG"})},
+         con(Juicio::error, {"no es texto"}), "", "1"},
+        {beto + "<b>.txt", "Beto", con(Juicio::error, {"es una imagen PNG"}), "", "2"},
         {"Óscar_4_assignsubmission_file/r.txt", "Óscar_4_assignsubmission_file",
-         con(Juicio::incorrecto, {"no es escalonada"}, 2)},
-        {"Pedro_9_assignsubmission_file/r.txt", "Pedro_9_assignsubmission_file", con(Juicio::correcto)},
+         con(Juicio::incorrecto, {"no es escalonada"}, 2), "", "4"},
+        {"Pedro_9_assignsubmission_file/r.txt", "Pedro_9_assignsubmission_file", con(Juicio::correcto), "", "9"},
         {"suelto.txt", "", con(Juicio::correcto)},
     };
     const HojaRellena r = rellenaHoja(l.hoja, resultados, true);
@@ -107,9 +107,9 @@ TEST(HojaDelCorrector, EachParticipantGetsTheirBestFile)
 TEST(HojaDelCorrector, CopiesNameEachOther)
 {
     std::vector<Corregido> resultados = {
-        {"Ana_1_assignsubmission_file/r.txt", "Ana_1_assignsubmission_file", con(Juicio::correcto)},
-        {"Ana_1_assignsubmission_onlinetext/onlinetext.html", "Ana_1_assignsubmission_onlinetext", con(Juicio::correcto)},
-        {"Beto_2_assignsubmission_file/r.txt", "Beto_2_assignsubmission_file", con(Juicio::correcto)},
+        {"Ana_1_assignsubmission_file/r.txt", "Ana_1_assignsubmission_file", con(Juicio::correcto), "", "1"},
+        {"Ana_1_assignsubmission_onlinetext/onlinetext.html", "Ana_1_assignsubmission_onlinetext", con(Juicio::correcto), "", "1"},
+        {"Beto_2_assignsubmission_file/r.txt", "Beto_2_assignsubmission_file", con(Juicio::correcto), "", "2"},
         {"Carla/r.txt", "Carla", con(Juicio::incorrecto)},
         {"Dario/r.txt", "Dario", con(Juicio::incorrecto)},
         {"Dario/otra.txt", "Dario", con(Juicio::incorrecto)},
