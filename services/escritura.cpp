@@ -1,4 +1,4 @@
-#include "generator/escritura.h"
+#include "services/escritura.h"
 
 #include "services/plataforma.h"
 #include "services/rutas.h"
@@ -8,8 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-
-namespace generador {
 
 namespace fs = std::filesystem;
 
@@ -79,10 +77,10 @@ std::string carpetaRechazada(const std::string& carpeta)
     return "";
 }
 
-std::string escribe(const std::string& carpeta, const std::vector<Archivo>& archivos)
+std::string escribeArchivos(const std::string& carpeta, const std::vector<ArchivoNuevo>& archivos)
 {
     Hechos hechos;
-    for (const Archivo& a : archivos) {
+    for (const ArchivoNuevo& a : archivos) {
         const fs::path ruta = rutaDeUtf8(carpeta) / rutaDeUtf8(a.ruta).make_preferred();
         if (std::string mensaje; !hechos.carpeta(ruta.parent_path(), mensaje))
             return mensaje;
@@ -93,5 +91,3 @@ std::string escribe(const std::string& carpeta, const std::vector<Archivo>& arch
     hechos.completo = true;
     return "";
 }
-
-} // namespace generador
