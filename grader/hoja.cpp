@@ -1,5 +1,6 @@
 #include "grader/hoja.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -64,6 +65,16 @@ std::optional<campus::Calificacion::Parte> parteDe(const Veredicto& v, bool parc
     return campus::Calificacion::Parte{std::min(*v.logradas, v.columnas - 1), v.columnas};
 }
 
+std::vector<const Corregido*> mejorPrimero(std::vector<const Corregido*> archivos, bool parcial)
+{
+    const auto primero = std::min_element(archivos.begin(), archivos.end(), [&](const Corregido* a, const Corregido* b) {
+        return mejor(a->veredicto, b->veredicto, parcial);
+    });
+    if (primero != archivos.end())
+        std::rotate(archivos.begin(), primero, primero + 1);
+    return archivos;
+}
+
 HojaRellena rellenaHoja(const campus::Hoja& hoja, const std::vector<Corregido>& resultados, bool parcial)
 {
     // Each participant's files, in the results' order.
@@ -81,14 +92,9 @@ HojaRellena rellenaHoja(const campus::Hoja& hoja, const std::vector<Corregido>& 
             ++r.sinEntrega;
             continue;
         }
-        const Corregido* elegido = archivos->second.front();
-        for (const Corregido* c : archivos->second)
-            if (mejor(c->veredicto, elegido->veredicto, parcial))
-                elegido = c;
-        std::vector<const Corregido*> otros;
-        for (const Corregido* c : archivos->second)
-            if (c != elegido)
-                otros.push_back(c);
+        std::vector<const Corregido*> otros = mejorPrimero(archivos->second, parcial);
+        const Corregido* elegido = otros.front();
+        otros.erase(otros.begin());
         calificaciones.push_back({p.registro, parteDe(elegido->veredicto, parcial), comentario(*elegido, otros, parcial)});
     }
     for (const Corregido& c : resultados)

@@ -22,6 +22,10 @@ namespace corrector {
 // them, which only correcto earns); error none, the grade left as it was.
 std::optional<campus::Calificacion::Parte> parteDe(const Veredicto& veredicto, bool parcial);
 
+// One student's files, the best first (correcto over incorrecto over error,
+// then the larger share), the others in their order.
+std::vector<const Corregido*> mejorPrimero(std::vector<const Corregido*> archivos, bool parcial);
+
 struct HojaRellena {
     std::string bytes;
     int sinEntrega = 0;                        // participants of the sheet without a submission

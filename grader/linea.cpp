@@ -53,6 +53,11 @@ comandos::Comando hazComando()
                       "título o su id"),
                 bandera("--parcial", "en la hoja, a quien no llega a la meta, la parte de las\n"
                                      "columnas que dejó como pide («k de n»)"),
+                texto("--retroalimentacion", "CARPETA",
+                      "escribe en CARPETA (nueva, o vacía) una carpeta por alumno,\n"
+                      "con el nombre que le dio la plataforma, con opfilas.html: el\n"
+                      "veredicto, las notas y los pasos de cada archivo; comprimida,\n"
+                      "es el zip de archivos de retroalimentación que sube Moodle"),
             }};
 }
 
@@ -81,6 +86,11 @@ Orden ordenDe(const comandos::Argumentos& a, const std::function<bool(const std:
     orden.hoja = comandos::textoDe(a, "--hoja");
     orden.columna = comandos::textoDe(a, "--columna");
     orden.parcial = comandos::dada(a, "--parcial");
+    orden.retroalimentacion = comandos::textoDe(a, "--retroalimentacion");
+    if (comandos::dada(a, "--retroalimentacion") && orden.retroalimentacion.empty()) {
+        orden.error = "--retroalimentacion pide el nombre de una carpeta";
+        return orden;
+    }
     if (comandos::dada(a, "--hoja") && orden.hoja.empty()) {
         orden.error = "--hoja pide el nombre de la hoja";
         return orden;

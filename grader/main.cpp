@@ -9,8 +9,10 @@
 #include "grader/hoja.h"
 #include "grader/linea.h"
 #include "grader/repeticion.h"
+#include "grader/retroalimentacion.h"
 #include "runner/respuestas.h"
 #include "grader/tabla.h"
+#include "services/escritura.h"
 #include "services/plataforma.h"
 #include "services/rutas.h"
 #include "services/salida.h"
@@ -183,6 +185,10 @@ int corrigeTodo(const Orden& orden)
     const HojaLeida hoja = orden.hoja.empty() ? HojaLeida{} : leeLaHoja(orden);
     if (!hoja.error.empty())
         return usoErroneo(hoja.error);
+    // Nothing of an earlier run is written over.
+    if (!orden.retroalimentacion.empty())
+        if (const std::string no = carpetaRechazada(orden.retroalimentacion); !no.empty())
+            return usoErroneo(no);
 
     const std::vector<Entrega> entregas = buscaEntregas(orden.respuestas, rutaDeUtf8(orden.ejercicio));
     if (entregas.empty())
@@ -197,6 +203,10 @@ int corrigeTodo(const Orden& orden)
 
     const Recuento recuento = recuentoDe(resultados);
     const int estado = recuento.incorrectos == 0 && recuento.errores == 0 ? 0 : 1;
+    if (!orden.retroalimentacion.empty())
+        if (const std::string no = escribeArchivos(orden.retroalimentacion, retroalimentacion(resultados, orden.parcial));
+            !no.empty())
+            return usoErroneo(no);
     if (!orden.hoja.empty())
         return escribeHoja(hoja.hoja, resultados, orden.parcial, estado);
     const std::string texto = orden.formato == Formato::tabla

@@ -8,6 +8,7 @@ Python's csv module: every cell not filled as it came, the grades and
 comments as the verdicts say; the counts on standard error.
 Usage: campus_corrige.py GRADER EXERCISE_DIR FIXTURES_DIR"""
 import csv
+import html.parser
 import io
 import os
 import shutil
@@ -87,6 +88,58 @@ def comprueba(nombre, dir, hoja, codificacion, separador, opciones, titulo_nota,
                 falla("%s: %s's comment %r lacks %r" % (nombre, numero, d[comentario], parte))
 
 
+class Pagina(html.parser.HTMLParser):
+    """Tags balanced, nothing run or fetched; its text."""
+    VACIAS = {"meta", "br", "hr", "img", "link", "input", "wbr"}
+
+    def __init__(self):
+        super().__init__()
+        self.abiertas, self.texto, self.faltas = [], [], []
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "script" or any(a in ("src", "href") or a.startswith("on") for a, _ in attrs):
+            self.faltas.append("<%s %s>" % (tag, attrs))
+        if tag not in self.VACIAS:
+            self.abiertas.append(tag)
+
+    def handle_endtag(self, tag):
+        if not self.abiertas or self.abiertas.pop() != tag:
+            self.faltas.append("</%s> closes nothing open" % tag)
+
+    def handle_data(self, data):
+        self.texto.append(data)
+
+
+def retroalimentacion(nombre, dir, carpetas, dicen):
+    """carpetas: the folders the feedback must have; dicen: folder -> texts its page shows."""
+    destino = os.path.join(base, "retro-" + nombre)
+    hecho = subprocess.run([corrige, "--retroalimentacion", destino, "reducida", os.path.join(dir, "matriz.txt"),
+                            os.path.join(dir, "entregas")], capture_output=True)
+    if hecho.returncode != 1:
+        falla("%s feedback: status %d: %s" % (nombre, hecho.returncode, hecho.stderr.decode()))
+        return
+    if sorted(os.listdir(destino)) != sorted(carpetas):
+        falla("%s feedback: folders %r, not %r" % (nombre, sorted(os.listdir(destino)), sorted(carpetas)))
+    for carpeta in carpetas:
+        ruta = os.path.join(destino, carpeta, "opfilas.html")
+        if not os.path.exists(ruta) or os.listdir(os.path.join(destino, carpeta)) != ["opfilas.html"]:
+            falla("%s feedback: no lone opfilas.html in %r" % (nombre, carpeta))
+            continue
+        p = Pagina()
+        p.feed(open(ruta, encoding="utf-8").read())
+        p.close()
+        if p.faltas or p.abiertas:
+            falla("%s feedback %r: %r, left open %r" % (nombre, carpeta, p.faltas, p.abiertas))
+        for texto in dicen.get(carpeta, []):
+            if texto not in "".join(p.texto):
+                falla("%s feedback %r does not say %r" % (nombre, carpeta, texto))
+    # Nothing of an earlier run is written over.
+    otra = subprocess.run([corrige, "--retroalimentacion", destino, "reducida", os.path.join(dir, "matriz.txt"),
+                           os.path.join(dir, "entregas")], capture_output=True)
+    if otra.returncode != 2 or b"no est\xc3\xa1 vac\xc3\xada" not in otra.stderr:
+        falla("%s feedback again: status %d, %r" % (nombre, otra.returncode, otra.stderr))
+
+
 base = tempfile.mkdtemp()
 try:
     # Moodle in Spanish, 4.1 on: a folder per student and plugin.
@@ -114,6 +167,15 @@ try:
     for hoja, cod, sep in (("moodle-es.csv", "utf-8-sig", ","), ("moodle-es-excel.csv", "cp1252", ";"),
                            ("moodle-es-unicode.txt", "utf-16", "\t")):
         comprueba(hoja, moodle, hoja, cod, sep, [], "Calificación", "Comentarios de retroalimentación", quieren, avisos)
+
+    retroalimentacion("moodle", moodle, [
+        "Álvaro Peña_20001_assignsubmission_file", "beto ruiz_20002_assignsubmission_onlinetext",
+        "Zoe Íñiguez_20004_assignsubmission_file", "Pedro Gil_20009_assignsubmission_file",
+    ], {
+        "beto ruiz_20002_assignsubmission_onlinetext": ["beto ruiz", "onlinetext.html", "atajo.txt", "casi.txt",
+                                                        "correcto", "incorrecto", "atajo: código 100"],
+        "Zoe Íñiguez_20004_assignsubmission_file": ["foto.png", "error", "es una imagen PNG"],
+    })
 
     # --parcial: 2 of 3 columns earn their share.
     shutil.rmtree(os.path.join(moodle, "entregas", "beto ruiz_20002_assignsubmission_onlinetext"))
@@ -145,6 +207,9 @@ try:
         "entregas/nunezbeto_LATE_3002_5002_mis_respuestas.txt": dos_de_tres,
         "entregas/perezluis_3050_5003_r.txt": atajo,
     })
+    retroalimentacion("canvas", canvas, ["garcíaana_3001_5001_respuestas.txt",
+                                         "nunezbeto_LATE_3002_5002_mis_respuestas.txt", "perezluis_3050_5003_r.txt"],
+                      {"nunezbeto_LATE_3002_5002_mis_respuestas.txt": ["nunezbeto", "un pivote no es 1"]})
     canvas_avisos = ["2 participantes de la hoja sin entrega",
                      "entrega sin participante en la hoja: «perezluis_3050_5003_r.txt»"]
     comprueba("canvas.csv 101", canvas, "canvas.csv", "utf-8", ",", ["--columna", "101", "--parcial"],
