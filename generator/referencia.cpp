@@ -17,13 +17,15 @@ public:
         return std::all_of(r.final.begin(), r.final.end(), [&](const auto& fila) { return anota(fila); });
     }
 
-    // The step taken, and the rows it changed measured.
+    // The step taken, and what the student types and then reads measured:
+    // its constant and the rows it changed.
     bool da(const Operacion& paso)
     {
         if (!aplica(paso, r.final))
             return false;
         r.pasos.push_back(paso);
-        return anota(r.final[static_cast<std::size_t>(paso.i)]) &&
+        return (paso.codigo == CODIGO_INTERCAMBIA || anota(paso.c)) &&
+               anota(r.final[static_cast<std::size_t>(paso.i)]) &&
                (paso.codigo != CODIGO_INTERCAMBIA || anota(r.final[static_cast<std::size_t>(paso.j)]));
     }
 
@@ -31,15 +33,16 @@ public:
     Recorrido recorrido() && { return std::move(r); }
 
 private:
+    bool anota(const Fraccion& x)
+    {
+        r.mayorNumerador = std::max(r.mayorNumerador, std::abs(x.num));
+        r.mayorDenominador = std::max(r.mayorDenominador, x.den);
+        return std::abs(x.num) <= cotas.numerador && x.den <= cotas.denominador;
+    }
+
     bool anota(const std::vector<Fraccion>& fila)
     {
-        for (const Fraccion& x : fila) {
-            r.mayorNumerador = std::max(r.mayorNumerador, std::abs(x.num));
-            r.mayorDenominador = std::max(r.mayorDenominador, x.den);
-            if (std::abs(x.num) > cotas.numerador || x.den > cotas.denominador)
-                return false;
-        }
-        return true;
+        return std::all_of(fila.begin(), fila.end(), [&](const Fraccion& x) { return anota(x); });
     }
 
     Cotas cotas;

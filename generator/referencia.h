@@ -33,7 +33,8 @@ struct Cotas {
 struct Recorrido {
     std::vector<Operacion> pasos;
     Tabla final;
-    // The largest |numerator| and denominator seen, the start included.
+    // The largest |numerator| and denominator a student reads or types: the
+    // entries from the start on, and the constants of the steps.
     std::int64_t mayorNumerador = 0;
     std::int64_t mayorDenominador = 1;
 };
@@ -42,8 +43,8 @@ struct Recorrido {
 // for the others.
 bool porGaussJordan(Objetivo objetivo);
 
-// The solution from t; nullopt as soon as an entry of some matrix along it
-// leaves the bounds.
+// The solution from t; nullopt as soon as an entry of some matrix along it,
+// or a constant typed, leaves the bounds.
 std::optional<Recorrido> resuelve(const Tabla& t, Objetivo objetivo, Cotas cotas);
 
 // The reduced row-echelon form, by the same Gauss-Jordan steps with no

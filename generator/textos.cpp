@@ -317,7 +317,7 @@ std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& program
     if (p.tipo == Tipo::inversa)
         s += "\nLa inversa de A:\n\n" + programa.matrizImpresa(derecha(e.reducida, p.columnas));
     s += "\n" +
-         parrafo("A lo largo de la solución, el mayor numerador es " + std::to_string(r.mayorNumerador) +
+         parrafo("A lo largo de la solución, entre las entradas y las constantes, el mayor numerador es " + std::to_string(r.mayorNumerador) +
                  " y el mayor denominador " + std::to_string(r.mayorDenominador) + " (cotas: " +
                  std::to_string(p.cotas.numerador) + " y " + std::to_string(p.cotas.denominador) + ").") +
          "\n" + ordenesDe(p, e);
