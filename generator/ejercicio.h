@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generator/fraccion.h"
+#include "metas/fraccion.h"
 #include "generator/pedido.h"
 #include "generator/referencia.h"
 
@@ -42,7 +42,7 @@ struct Ejercicio {
     std::string archivo;
     Tabla matriz;
     Tabla reducida; // the matrix's reduced form: a system's solution, an inverse
-    Recorrido solucion;
+    SolucionDeReferencia solucion;
     std::string datos;
     std::string respuestas;
     std::string esperado; // the program's transcript of respuestas

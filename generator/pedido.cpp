@@ -39,12 +39,12 @@ const char TEXTO_AYUDA[] =
 
 namespace {
 
-const std::array<std::pair<const char*, Objetivo>, 4> OBJETIVOS{{
-    {"reducida", Objetivo::reducida},
-    {"escalonada", Objetivo::escalonada},
-    {"triangular", Objetivo::triangular},
-    {"identidad", Objetivo::identidad},
-}};
+const std::array<std::pair<const char*, Meta>, METAS.size()> OBJETIVOS = [] {
+    std::array<std::pair<const char*, Meta>, METAS.size()> nombres;
+    for (std::size_t k = 0; k < METAS.size(); ++k)
+        nombres[k] = {nombreDeMeta(METAS[k]), METAS[k]};
+    return nombres;
+}();
 
 const std::array<std::pair<const char*, Tipo>, 5> TIPOS{{
     {"matriz", Tipo::matriz},
@@ -154,15 +154,15 @@ Rangos rangosDe(const Pedido& p)
 // What the goal asks of the type and the size.
 std::string objetivoImposible(const Pedido& p)
 {
-    if (p.tipo == Tipo::inversa && p.objetivo != Objetivo::reducida)
+    if (p.tipo == Tipo::inversa && p.objetivo != Meta::reducida)
         return "con --tipo inversa el objetivo es reducida: [A | I] se lleva a [I | inversa de A]";
-    if (esSistema(p.tipo) && p.objetivo == Objetivo::identidad)
+    if (esSistema(p.tipo) && p.objetivo == Meta::identidad)
         return "el objetivo de un sistema es reducida, escalonada o triangular, no identidad";
-    if (p.objetivo == Objetivo::identidad && (p.filas != p.columnas || p.rango != p.filas))
+    if (p.objetivo == Meta::identidad && (p.filas != p.columnas || p.rango != p.filas))
         return "el objetivo identidad pide una matriz cuadrada de rango completo, no de " +
                dimensiones(p.filas, p.columnas) + " y rango " + std::to_string(p.rango);
-    if ((p.objetivo == Objetivo::escalonada || p.objetivo == Objetivo::triangular) && p.filas == 1)
-        return std::string("una matriz de una fila ya es ") + nombreDe(p.objetivo) + ": no hay ejercicio";
+    if ((p.objetivo == Meta::escalonada || p.objetivo == Meta::triangular) && p.filas == 1)
+        return std::string("una matriz de una fila ya es ") + nombreDeMeta(p.objetivo) + ": no hay ejercicio";
     return "";
 }
 
@@ -234,14 +234,6 @@ bool esSistema(Tipo tipo)
     return tipo == Tipo::sistemaDeterminado || tipo == Tipo::sistemaIndeterminado || tipo == Tipo::sistemaIncompatible;
 }
 
-const char* nombreDe(Objetivo objetivo)
-{
-    for (const auto& [texto, valor] : OBJETIVOS)
-        if (valor == objetivo)
-            return texto;
-    return "";
-}
-
 const char* nombreDe(Tipo tipo)
 {
     for (const auto& [texto, valor] : TIPOS)
@@ -295,7 +287,7 @@ std::string ordenDe(const Pedido& p)
 {
     std::string orden = "opfilas-ejercicio --filas " + std::to_string(p.filas) + " --columnas " +
                         std::to_string(p.columnas) + " --rango " + std::to_string(p.rango) + " --objetivo " +
-                        nombreDe(p.objetivo) + " --tipo " + nombreDe(p.tipo) + " --semilla " + std::to_string(p.semilla);
+                        nombreDeMeta(p.objetivo) + " --tipo " + nombreDe(p.tipo) + " --semilla " + std::to_string(p.semilla);
     if (p.cantidad > 0)
         orden += " --cantidad " + std::to_string(p.cantidad);
     orden += " --max-elemento " + std::to_string(p.maxElemento) + " --max-numerador " +
@@ -332,7 +324,7 @@ Lectura leePedido(const std::vector<std::string>& argumentos, std::uint64_t semi
     // a replay never overflows.
     p.cotas.numerador = l.entero("--max-numerador", 1, 999, 99);
     p.cotas.denominador = l.entero("--max-denominador", 1, 32, 12);
-    p.objetivo = l.nombre("--objetivo", OBJETIVOS, Objetivo::reducida, "objetivo");
+    p.objetivo = l.nombre("--objetivo", OBJETIVOS, Meta::reducida, "objetivo");
     p.tipo = l.nombre("--tipo", TIPOS, Tipo::matriz, "tipo");
     if (const auto s = l.valores.find("--semilla"); s != l.valores.end()) {
         const auto v = natural(s->second);

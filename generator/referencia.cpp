@@ -30,7 +30,7 @@ public:
     }
 
     Fraccion en(int i, int j) const { return r.final[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]; }
-    Recorrido recorrido() && { return std::move(r); }
+    SolucionDeReferencia solucion() && { return std::move(r); }
 
 private:
     bool anota(const Fraccion& x)
@@ -46,7 +46,7 @@ private:
     }
 
     Cotas cotas;
-    Recorrido r;
+    SolucionDeReferencia r;
 };
 
 bool filaPorConstante(std::vector<Fraccion>& x, Fraccion c)
@@ -74,7 +74,7 @@ bool filaMasMultiplo(std::vector<Fraccion>& x, Fraccion c, const std::vector<Fra
 
 } // namespace
 
-bool porGaussJordan(Objetivo objetivo) { return objetivo == Objetivo::reducida || objetivo == Objetivo::identidad; }
+bool porGaussJordan(Meta objetivo) { return objetivo == Meta::reducida || objetivo == Meta::identidad; }
 
 bool aplica(const Operacion& paso, Tabla& t)
 {
@@ -90,7 +90,7 @@ bool aplica(const Operacion& paso, Tabla& t)
     }
 }
 
-std::optional<Recorrido> resuelve(const Tabla& t, Objetivo objetivo, Cotas cotas)
+std::optional<SolucionDeReferencia> resuelve(const Tabla& t, Meta objetivo, Cotas cotas)
 {
     const bool gaussJordan = porGaussJordan(objetivo);
     const int m = filasDe(t), n = columnasDe(t);
@@ -108,7 +108,7 @@ std::optional<Recorrido> resuelve(const Tabla& t, Objetivo objetivo, Cotas cotas
         if (p != fila && !camino.da({CODIGO_INTERCAMBIA, fila, p, {}}))
             return std::nullopt;
         const Fraccion pivote = camino.en(fila, c);
-        if (gaussJordan && pivote != entera(1) && !camino.da({CODIGO_MULTIPLICA, fila, 0, inversa(pivote)}))
+        if (gaussJordan && pivote != entera(1) && !camino.da({CODIGO_MULTIPLICA, fila, 0, reciproca(pivote)}))
             return std::nullopt;
         // The column cleared, top to bottom.
         for (int r = gaussJordan ? 0 : fila + 1; r < m; ++r) {
@@ -116,19 +116,19 @@ std::optional<Recorrido> resuelve(const Tabla& t, Objetivo objetivo, Cotas cotas
             if (r == fila || e.num == 0)
                 continue;
             const std::optional<Fraccion> factor =
-                gaussJordan ? std::optional(opuesta(e)) : producto(opuesta(e), inversa(pivote));
+                gaussJordan ? std::optional(opuesta(e)) : producto(opuesta(e), reciproca(pivote));
             if (!factor || !camino.da({CODIGO_SUMA, r, fila, *factor}))
                 return std::nullopt;
         }
         ++fila;
     }
-    return std::move(camino).recorrido();
+    return std::move(camino).solucion();
 }
 
 std::optional<Tabla> reducidaDe(const Tabla& t)
 {
     constexpr std::int64_t sinCota = std::numeric_limits<std::int64_t>::max();
-    std::optional<Recorrido> r = resuelve(t, Objetivo::reducida, {sinCota, sinCota});
+    std::optional<SolucionDeReferencia> r = resuelve(t, Meta::reducida, {sinCota, sinCota});
     if (!r)
         return std::nullopt;
     return std::move(r->final);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "dialogue/operaciones.h"
-#include "generator/fraccion.h"
 #include "generator/formas.h"
+#include "metas/fraccion.h"
+#include "metas/meta.h"
 
 #include <optional>
 #include <vector>
@@ -30,7 +31,7 @@ struct Cotas {
     std::int64_t denominador; // the largest denominator
 };
 
-struct Recorrido {
+struct SolucionDeReferencia {
     std::vector<Operacion> pasos;
     Tabla final;
     // The largest |numerator| and denominator a student reads or types: the
@@ -41,11 +42,11 @@ struct Recorrido {
 
 // Gauss-Jordan for the reduced form and the identity, forward elimination
 // for the others.
-bool porGaussJordan(Objetivo objetivo);
+bool porGaussJordan(Meta objetivo);
 
 // The solution from t; nullopt as soon as an entry of some matrix along it,
 // or a constant typed, leaves the bounds.
-std::optional<Recorrido> resuelve(const Tabla& t, Objetivo objetivo, Cotas cotas);
+std::optional<SolucionDeReferencia> resuelve(const Tabla& t, Meta objetivo, Cotas cotas);
 
 // The reduced row-echelon form, by the same Gauss-Jordan steps with no
 // bounds; nullopt only past 64-bit fractions.

@@ -4,7 +4,7 @@
 // class.
 #include "ayuda.h"
 #include "grader/clase.h"
-#include "grader/clave.h"
+#include "metas/clave.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include "generator/escritura.h"
 #include "generator/programa.h"
 #include "generator/textos.h"
-#include "grader/clave.h"
-#include "grader/meta.h"
 #include "input/texto.h"
 #include "matrix/gauss.h"
+#include "metas/clave.h"
+#include "metas/formas.h"
 
 #include <gtest/gtest.h>
 
@@ -204,11 +204,9 @@ Matriz reducidaPorElPrograma(const Tabla& t)
 }
 
 // What keeps t from the goal, as the grader tells a student.
-std::string faltaPara(Objetivo objetivo, const Tabla& t, const Matriz& reducida)
+std::string faltaPara(Meta meta, const Tabla& t, const Matriz& reducida)
 {
-    const std::optional<corrector::Meta> meta = corrector::metaDeNombre(nombreDe(objetivo));
-    EXPECT_TRUE(meta.has_value()) << nombreDe(objetivo);
-    return meta ? corrector::faltaParaMeta(*meta, matrizDeTabla(t), &reducida) : "";
+    return faltaParaMeta(meta, matrizDeTabla(t), &reducida);
 }
 
 bool esNula(const std::vector<Fraccion>& v)
@@ -558,7 +556,7 @@ TEST(Generador, DefaultsOfARequest)
         const Pedido p = std::get<Pedido>(leePedido(opciones, 99));
         EXPECT_EQ(p.rango, c.rango) << opciones[3] << " " << nombreDe(p.tipo);
         EXPECT_EQ(p.semilla, 99u);
-        EXPECT_EQ(p.objetivo, Objetivo::reducida);
+        EXPECT_EQ(p.objetivo, Meta::reducida);
         EXPECT_EQ(p.maxElemento, 9);
         EXPECT_EQ(p.cotas.numerador, 99);
         EXPECT_EQ(p.cotas.denominador, 12);
@@ -606,13 +604,13 @@ TEST(Generador, TheKeyIsCsv)
     const std::string texto = claveDe(p, g.ejercicios);
     for (std::size_t k = texto.find('\n'); k != std::string::npos; k = texto.find('\n', k + 1))
         EXPECT_TRUE(k > 0 && texto[k - 1] == '\r') << "a record without CRLF";
-    const corrector::Clave clave = corrector::leeClave(texto);
+    const Clave clave = leeClave(texto);
     ASSERT_EQ(clave.error, "");
     std::vector<std::string> archivos;
     for (const Ejercicio& e : g.ejercicios)
         archivos.push_back(e.archivo);
     EXPECT_EQ(clave.archivos, archivos);
-    EXPECT_EQ(clave.meta, corrector::Meta::escalonada);
+    EXPECT_EQ(clave.meta, Meta::escalonada);
 }
 
 // The folder: one that holds anything is refused; a write that fails takes
