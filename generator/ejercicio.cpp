@@ -1,5 +1,6 @@
 #include "generator/ejercicio.h"
 
+#include "dialogue/operaciones.h"
 #include "generator/azar.h"
 #include "generator/construccion.h"
 #include "generator/formas.h"

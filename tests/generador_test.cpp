@@ -3,6 +3,7 @@
 // step, within the bounds to the goal; the matrices as asked; the choices
 // of a seed kept.
 #include "ayuda.h"
+#include "dialogue/operaciones.h"
 #include "generator/azar.h"
 #include "generator/escritura.h"
 #include "generator/programa.h"
