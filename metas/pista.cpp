@@ -6,15 +6,6 @@
 
 namespace {
 
-Tabla tablaDeMatriz(const Matriz& a)
-{
-    Tabla t(static_cast<std::size_t>(a.m));
-    for (int i = 0; i < a.m; ++i)
-        for (int j = 0; j < a.n; ++j)
-            t[static_cast<std::size_t>(i)].push_back(fraccion(a.en(i, j).num, a.en(i, j).den));
-    return t;
-}
-
 // The program's rationals: 32-bit, a numerator never -2147483648.
 bool cabeEnElPrograma(const Fraccion& c)
 {
@@ -56,6 +47,15 @@ std::string sinPaso(Siguiente::Estado estado)
 }
 
 } // namespace
+
+Tabla tablaDeMatriz(const Matriz& a)
+{
+    Tabla t(static_cast<std::size_t>(a.m));
+    for (int i = 0; i < a.m; ++i)
+        for (int j = 0; j < a.n; ++j)
+            t[static_cast<std::size_t>(i)].push_back(fraccion(a.en(i, j).num, a.en(i, j).den));
+    return t;
+}
 
 Pista pistaPara(const Matriz& a, Meta meta, const Notacion& notacion)
 {

@@ -16,6 +16,9 @@ struct Pista {
     std::string razon; // one line: "para anular la entrada (2,1) bajo el pivote"
 };
 
+// A session's matrix in fractions, for the strategy.
+Tabla tablaDeMatriz(const Matriz& a);
+
 // A step whose constant the program's rationals cannot hold is no hint:
 // estado desborda.
 Pista pistaPara(const Matriz& a, Meta meta, const Notacion& notacion = {});

@@ -34,15 +34,6 @@ Filas filasDeMatriz(const Matriz& a)
     return f;
 }
 
-Tabla tablaDeMatriz(const Matriz& a)
-{
-    Tabla t(static_cast<std::size_t>(a.m));
-    for (int i = 0; i < a.m; ++i)
-        for (int j = 0; j < a.n; ++j)
-            t[static_cast<std::size_t>(i)].push_back(fraccion(a.en(i, j).num, a.en(i, j).den));
-    return t;
-}
-
 } // namespace
 
 TEST(Pista, TheNextStepInTheClassNotationAndWhy)
