@@ -1,8 +1,7 @@
 // A class's key and folders as the grader reads them: clave.csv as the
 // generator writes it (by the one CSV writer) or a spreadsheet saves it
-// again, the data files in
-// each exercise's docente/, a single exercise's folder, and what is not a
-// class.
+// again, the data files in each exercise's docente/, a single exercise's
+// folder, and what is not a class.
 #include "ayuda.h"
 #include "grader/clase.h"
 #include "metas/clave.h"
