@@ -118,16 +118,17 @@ protected:
                 filas.back().push_back(entrada(f.fracciones));
         }
         while (static_cast<int>(filas.size()) < f.m) {
-            std::vector<rac> fila(static_cast<std::size_t>(f.n), rac{0, 1});
+            std::vector<Fraccion> fila(static_cast<std::size_t>(f.n));
             for (int k = 0; k < f.rango; ++k) {
-                const int veces = std::uniform_int_distribution<int>(-2, 2)(azar);
+                const Fraccion veces = entera(std::uniform_int_distribution<int>(-2, 2)(azar));
                 for (std::size_t j = 0; j < fila.size(); ++j) {
-                    const auto x = producto(fraccion(filas[static_cast<std::size_t>(k)][j].num, filas[static_cast<std::size_t>(k)][j].den), entera(veces));
-                    const auto s = suma(fraccion(fila[j].num, fila[j].den), *x);
-                    fila[j] = {static_cast<int>(s->num), static_cast<int>(s->den)};
+                    const rac x = filas[static_cast<std::size_t>(k)][j];
+                    fila[j] = *suma(fila[j], *producto(fraccion(x.num, x.den), veces));
                 }
             }
-            filas.push_back(fila);
+            filas.emplace_back();
+            for (const Fraccion& x : fila)
+                filas.back().push_back({static_cast<int>(x.num), static_cast<int>(x.den)});
         }
         std::shuffle(filas.begin(), filas.end(), azar);
         return filas;
