@@ -4,8 +4,8 @@
 
 namespace generador {
 
-// What a candidate matrix shows, for the search: the goals' own checks are
-// the exercise's vocabulary's.
+// What the search asks of a candidate matrix and of its reduced form; the
+// goals themselves are checked by the exercise's vocabulary.
 
 bool hayFilaNula(const Tabla& t);
 bool hayColumnaNula(const Tabla& t);
