@@ -8,7 +8,7 @@ import sys
 
 # From the bottom up.
 CARPETAS = ["services", "comandos", "campus", "rational", "matrix", "input", "display", "dialogue", "notation",
-            "runner", "solution", "grader", "generator"]
+            "runner", "metas", "solution", "grader", "generator"]
 
 fuente = sys.argv[1]
 usa = {}
