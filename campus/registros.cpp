@@ -1,5 +1,7 @@
 #include "campus/registros.h"
 
+#include "services/csv.h"
+
 namespace campus {
 
 namespace {
@@ -68,12 +70,10 @@ Registro primerRegistro(std::string_view texto, char separador)
 
 std::string campoEscrito(std::string_view valor, char separador, bool entrecomillado)
 {
-    if (!entrecomillado && valor.find_first_of(std::string{separador, '"', '\r', '\n'}) == std::string_view::npos)
-        return std::string(valor);
-    std::string campo = "\"";
-    for (char c : valor)
-        campo += c == '"' ? "\"\"" : std::string(1, c);
-    return campo + '"';
+    EscritorCsv e{separador};
+    e.entrecomillaTodo = entrecomillado;
+    e.campo(valor);
+    return e.texto;
 }
 
 } // namespace campus
