@@ -25,11 +25,18 @@ public:
             }
     }
 
-    // The folder and those above it that did not exist.
+    // The folder and those above it that did not exist. Made first and
+    // asked after: a class's feedback makes thousands of new folders.
     bool carpeta(const fs::path& ruta, std::string& mensaje)
     {
+        if (ruta.empty())
+            return true;
         std::error_code error;
-        if (ruta.empty() || fs::is_directory(ruta, error))
+        if (fs::create_directory(ruta, error)) {
+            hechos.push_back(ruta);
+            return true;
+        }
+        if (fs::is_directory(ruta, error))
             return true;
         if (fs::exists(ruta, error)) {
             mensaje = utf8DeRuta(ruta) + " existe y no es una carpeta";
