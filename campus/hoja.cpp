@@ -20,15 +20,6 @@ constexpr Titulo ESCALA{"Scale", "Escala"};
 constexpr Titulo COMENTARIO{"Feedback comments", "Comentarios de retroalimentación"};
 constexpr Titulo NOMBRE{"Full name", "Nombre completo"};
 
-std::string_view recortado(std::string_view t)
-{
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
-        t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
-        t.remove_suffix(1);
-    return t;
-}
-
 bool igualesSinMayusculas(std::string_view a, std::string_view b)
 {
     const auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };

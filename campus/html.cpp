@@ -1,5 +1,6 @@
 #include "campus/html.h"
 
+#include "campus/registros.h"
 #include "services/utf8.h"
 
 #include <cstdint>
@@ -93,12 +94,6 @@ std::string entidad(std::string_view texto, std::size_t& k)
     return "&";
 }
 
-std::string recortada(const std::string& linea)
-{
-    const std::size_t inicio = linea.find_first_not_of(" \t");
-    return inicio == std::string::npos ? "" : linea.substr(inicio, linea.find_last_not_of(" \t") - inicio + 1);
-}
-
 } // namespace
 
 std::string lineasDeHtml(std::string_view html)
@@ -107,8 +102,8 @@ std::string lineasDeHtml(std::string_view html)
         return std::string(html);
     std::string lineas, linea;
     const auto acaba = [&] {
-        if (std::string l = recortada(linea); !l.empty())
-            lineas += l + '\n';
+        if (const std::string_view l = recortado(linea); !l.empty())
+            lineas += std::string(l) + '\n';
         linea.clear();
     };
     for (std::size_t k = 0; k < html.size();) {

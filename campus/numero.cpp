@@ -1,17 +1,10 @@
 #include "campus/numero.h"
 
+#include "campus/registros.h"
+
 namespace campus {
 
 namespace {
-
-std::string_view sinEspacios(std::string_view t)
-{
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
-        t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
-        t.remove_suffix(1);
-    return t;
-}
 
 std::int64_t potenciaDe10(int exponente)
 {
@@ -25,7 +18,7 @@ std::int64_t potenciaDe10(int exponente)
 
 std::optional<Decimal> decimalDe(std::string_view texto)
 {
-    texto = sinEspacios(texto);
+    texto = recortado(texto);
     Decimal d{0, 0, 0};
     int cifras = 0;
     for (char c : texto) {

@@ -68,6 +68,15 @@ Registro primerRegistro(std::string_view texto, char separador)
     return leeRegistro(texto, k, separador);
 }
 
+std::string_view recortado(std::string_view t)
+{
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+        t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
+        t.remove_suffix(1);
+    return t;
+}
+
 std::string campoEscrito(std::string_view valor, char separador, bool entrecomillado)
 {
     EscritorCsv e{separador};

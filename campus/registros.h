@@ -29,6 +29,9 @@ std::vector<Registro> registrosDe(std::string_view texto, char separador);
 // Only the first record: enough to tell which separator makes a sheet.
 Registro primerRegistro(std::string_view texto, char separador);
 
+// A cell's text without the spaces and tabs around it.
+std::string_view recortado(std::string_view texto);
+
 // A field as written among the others: in quotes when it holds the
 // separator, a quote or a line break, or when the field it replaces had
 // them, its quotes doubled.

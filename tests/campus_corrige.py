@@ -33,6 +33,9 @@ def falla(texto):
 
 
 def arbol(raiz, archivos):
+    """The exercise's data file, and a download's files under entregas/."""
+    archivos = dict({"matriz.txt": open(os.path.join(ejercicio, "matriz.txt"), "rb").read()},
+                    **{"entregas/" + ruta: contenido for ruta, contenido in archivos.items()})
     for ruta, contenido in archivos.items():
         destino = os.path.join(raiz, ruta)
         os.makedirs(os.path.dirname(destino), exist_ok=True)
@@ -145,13 +148,12 @@ try:
     # Moodle in Spanish, 4.1 on: a folder per student and plugin.
     moodle = os.path.join(base, "moodle")
     arbol(moodle, {
-        "matriz.txt": open(os.path.join(ejercicio, "matriz.txt"), "rb").read(),
-        "entregas/Álvaro Peña_20001_assignsubmission_file/respuestas.txt": solucion,
-        "entregas/beto ruiz_20002_assignsubmission_file/atajo.txt": atajo,
-        "entregas/beto ruiz_20002_assignsubmission_file/casi.txt": dos_de_tres,
-        "entregas/beto ruiz_20002_assignsubmission_onlinetext/onlinetext.html": texto_en_linea,
-        "entregas/Zoe Íñiguez_20004_assignsubmission_file/foto.png": png,
-        "entregas/Pedro Gil_20009_assignsubmission_file/r.txt": solucion,
+        "Álvaro Peña_20001_assignsubmission_file/respuestas.txt": solucion,
+        "beto ruiz_20002_assignsubmission_file/atajo.txt": atajo,
+        "beto ruiz_20002_assignsubmission_file/casi.txt": dos_de_tres,
+        "beto ruiz_20002_assignsubmission_onlinetext/onlinetext.html": texto_en_linea,
+        "Zoe Íñiguez_20004_assignsubmission_file/foto.png": png,
+        "Pedro Gil_20009_assignsubmission_file/r.txt": solucion,
     })
     avisos = ["1 participante de la hoja sin entrega",
               "entrega sin participante en la hoja: «Pedro Gil_20009_assignsubmission_file/r.txt»"]
@@ -188,10 +190,9 @@ try:
     # Moodle in English, before 4.1: its folders end in "_".
     ingles = os.path.join(base, "ingles")
     arbol(ingles, {
-        "matriz.txt": open(os.path.join(ejercicio, "matriz.txt"), "rb").read(),
-        "entregas/Ana García_10001_assignsubmission_file_/entrega/respuestas.txt": solucion,
-        "entregas/Beto Núñez_10002_assignsubmission_file_/r.txt": atajo,
-        "entregas/Óscar Ibáñez_10004_assignsubmission_file_/r.txt": dos_de_tres,
+        "Ana García_10001_assignsubmission_file_/entrega/respuestas.txt": solucion,
+        "Beto Núñez_10002_assignsubmission_file_/r.txt": atajo,
+        "Óscar Ibáñez_10004_assignsubmission_file_/r.txt": dos_de_tres,
     })
     comprueba("moodle-en.csv", ingles, "moodle-en.csv", "utf-8-sig", ",", [], "Grade", "Feedback comments", {
         "10001": ("10.00", ["correcto"]),
@@ -202,10 +203,9 @@ try:
     # Canvas: one file per upload, a late one, a student not in the sheet.
     canvas = os.path.join(base, "canvas")
     arbol(canvas, {
-        "matriz.txt": open(os.path.join(ejercicio, "matriz.txt"), "rb").read(),
-        "entregas/garcíaana_3001_5001_respuestas.txt": solucion,
-        "entregas/nunezbeto_LATE_3002_5002_mis_respuestas.txt": dos_de_tres,
-        "entregas/perezluis_3050_5003_r.txt": atajo,
+        "garcíaana_3001_5001_respuestas.txt": solucion,
+        "nunezbeto_LATE_3002_5002_mis_respuestas.txt": dos_de_tres,
+        "perezluis_3050_5003_r.txt": atajo,
     })
     retroalimentacion("canvas", canvas, ["garcíaana_3001_5001_respuestas.txt",
                                          "nunezbeto_LATE_3002_5002_mis_respuestas.txt", "perezluis_3050_5003_r.txt"],
