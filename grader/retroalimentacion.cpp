@@ -35,7 +35,7 @@ std::string carpetaDe(const Corregido& c)
 }
 
 const char ESTILO[] = "body{font-family:system-ui,sans-serif;line-height:1.5;margin:0 auto;max-width:40rem;padding:1rem}"
-                      "h1{font-size:1.4rem}h2{font-size:1.1rem;overflow-wrap:anywhere}"
+                      "h1{font-size:1.4rem}h2{font-size:1.1rem}h1,h2,li{overflow-wrap:anywhere}"
                       ".correcto{color:#1b5e20}.incorrecto{color:#b71c1c}.error{color:#6d4c41}"
                       ".veredicto{font-weight:bold}ol{padding-left:2rem}";
 
@@ -64,11 +64,11 @@ std::string pagina(const std::string& titulo, const std::vector<const Corregido*
 {
     std::string p = "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n"
                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>opfilas: " +
-                    html(titulo) + "</title>\n<style>" + ESTILO + "</style>\n</head>\n<body>\n<h1>" + html(titulo) +
+                    html(titulo) + "</title>\n<style>" + ESTILO + "</style>\n</head>\n<body>\n<main>\n<h1>" + html(titulo) +
                     "</h1>\n";
     for (const Corregido* c : archivos)
         p += seccion(*c);
-    return p + "</body>\n</html>\n";
+    return p + "</main>\n</body>\n</html>\n";
 }
 
 } // namespace
