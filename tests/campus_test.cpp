@@ -93,7 +93,7 @@ TEST(Alumno, FromTheDownloadsNames)
     }
 }
 
-TEST(Orden, NamesAsASpanishReaderSortsThem)
+TEST(OrdenDeNombres, AsASpanishReaderSortsThem)
 {
     const std::vector<std::string> esperado = {
         "álvaro", "Álvaro", "alvaro2", "Ana Zoe", "Anabel", "beto", "Beto", "Nuria", "Ñandú",
@@ -108,7 +108,7 @@ TEST(Orden, NamesAsASpanishReaderSortsThem)
     EXPECT_EQ(nombres, esperado);
 }
 
-TEST(Orden, OnlyEqualNamesHaveEqualKeys)
+TEST(OrdenDeNombres, OnlyEqualNamesHaveEqualKeys)
 {
     const struct {
         const char *a, *b;
