@@ -1,6 +1,8 @@
 // The platforms' files: who a download's file is from, the Spanish order of
 // names, the sheets' text and encodings, their numbers, and the sheets read
 // and filled, every byte not filled as it came.
+#include "ayuda.h"
+
 #include "campus/alumno.h"
 #include "campus/codificacion.h"
 #include "campus/hoja.h"
@@ -13,8 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,7 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string fixture(const std::string& nombre)
-{
-    std::ifstream f(std::string(OPFILAS_FUENTE) + "/tests/campus/" + nombre, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+std::string fixture(const std::string& nombre) { return leeTodo(std::string(OPFILAS_FUENTE) + "/tests/campus/" + nombre); }
 
 const char* const HOJAS[] = {"moodle-en.csv", "moodle-es.csv", "moodle-es-excel.csv", "moodle-es-unicode.txt",
                              "canvas.csv", "canvas-es.csv"};
@@ -446,5 +441,38 @@ TEST(Html, TheTextBoxAsTheAnswersLines)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.html);
         EXPECT_EQ(lineasDeHtml(c.html), c.lineas);
+    }
+}
+
+using RellenoAleatorio = Aleatoria;
+
+// Sheets changed at random, byte by byte: whatever is read as a sheet is
+// written back as it came, and what is not is refused in words.
+TEST_F(RellenoAleatorio, WhatIsReadGoesBackAsItCame)
+{
+    std::uniform_int_distribution<int> byte(0, 255);
+    const std::string bytesRaros = ",;\t\"\r\n 0123456789.,Participante()";
+    for (const char* archivo : HOJAS) {
+        const std::string original = fixture(archivo);
+        for (int vez = 0; vez < 200; ++vez) {
+            std::string bytes = original;
+            const int cambios = 1 + vez % 8;
+            for (int k = 0; k < cambios; ++k) {
+                const std::size_t donde = std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(azar);
+                bytes[donde] = vez % 2 == 0 ? static_cast<char>(byte(azar))
+                                            : bytesRaros[static_cast<std::size_t>(byte(azar)) % bytesRaros.size()];
+            }
+            caso(bytes);
+            const LecturaDeHoja l = leeHoja(bytes, "101");
+            if (!l.error.empty())
+                continue;
+            ASSERT_EQ(hojaRellena(l.hoja, {}), bytes);
+            std::vector<Calificacion> todas;
+            for (const Participante& p : participantesDe(l.hoja))
+                todas.push_back({p.registro, Calificacion::Parte{1, 3}, "c"});
+            const LecturaDeHoja otra = leeHoja(hojaRellena(l.hoja, todas), "101");
+            ASSERT_EQ(otra.error, "");
+            ASSERT_EQ(participantesDe(otra.hoja).size(), todas.size());
+        }
     }
 }
