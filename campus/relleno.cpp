@@ -24,16 +24,24 @@ std::optional<std::string> notaDe(const Hoja& h, const Calificacion& c)
     return parteDe(*maximo, c.parte->logradas, c.parte->total, separadorDecimal(h));
 }
 
+// What opfilas writes starts so; a teacher's own words before it are kept.
+constexpr std::string_view FIRMA = "opfilas: ";
+constexpr std::string_view SALTO = "<br>";
+
 // Moodle keeps a feedback comment as HTML: a file's name such as
-// "<b>.txt" in it is text, not markup.
-std::string comentarioDe(const Hoja& h, const std::string& texto)
+// "<b>.txt" in it is text, not markup. The teacher's comment already in the
+// sheet stays, and what an earlier run of opfilas wrote after it goes.
+std::string comentarioDe(const std::string& teniaLaHoja, const std::string& texto)
 {
-    if (h.formato != Formato::moodle)
-        return texto;
-    std::string html;
+    std::string html(FIRMA);
     for (char c : texto)
         html += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
-    return html;
+    std::string_view suyo = teniaLaHoja;
+    if (suyo.starts_with(FIRMA))
+        suyo = {};
+    else if (const std::size_t antes = suyo.find(std::string(SALTO) + std::string(FIRMA)); antes != std::string_view::npos)
+        suyo = suyo.substr(0, antes);
+    return suyo.empty() ? html : std::string(suyo) + std::string(SALTO) + html;
 }
 
 } // namespace
@@ -45,8 +53,11 @@ std::string hojaRellena(const Hoja& hoja, const std::vector<Calificacion>& calif
     for (const Calificacion& c : calificaciones) {
         if (std::optional<std::string> nota = notaDe(hoja, c))
             nuevos[c.registro][hoja.columnaNota] = *nota;
-        if (c.comentario && hoja.columnaComentario)
-            nuevos[c.registro][*hoja.columnaComentario] = comentarioDe(hoja, *c.comentario);
+        if (c.comentario && hoja.columnaComentario) {
+            const std::vector<Campo>& campos = hoja.registros[c.registro].campos;
+            const std::string tenia = *hoja.columnaComentario < campos.size() ? campos[*hoja.columnaComentario].valor : "";
+            nuevos[c.registro][*hoja.columnaComentario] = comentarioDe(tenia, *c.comentario);
+        }
     }
     const std::string& texto = hoja.texto.texto;
     std::string salida;

@@ -18,8 +18,9 @@ struct Calificacion {
         int logradas, total;
     };
     std::optional<Parte> parte;
-    // Moodle's feedback, as plain text (written as the HTML Moodle keeps it
-    // in); none leaves it.
+    // Moodle's feedback, as plain text: written as the HTML Moodle keeps it
+    // in, after "opfilas: ", and after the teacher's comment in the sheet
+    // if it has one (what an earlier run wrote is replaced); none leaves it.
     std::optional<std::string> comentario;
 };
 

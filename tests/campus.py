@@ -88,8 +88,10 @@ for clave, (codificacion, separador, col_nota, col_comentario, columna, dan) in 
         fila = next(k for k, f in enumerate(antes) if f[id_col].endswith(numero))
         esperadas[(fila, nota)] = grado
         if comentario_col is not None and comentario != "-":
-            # Moodle keeps the comment as HTML.
-            esperadas[(fila, comentario_col)] = comentario.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+            # Moodle keeps the comment as HTML, after the teacher's own.
+            html = "opfilas: " + comentario.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+            tenia = antes[fila][comentario_col]
+            esperadas[(fila, comentario_col)] = tenia + "<br>" + html if tenia else html
     for k, (a, d) in enumerate(zip(antes, despues)):
         if len(a) != len(d):
             falla(clave, "row %d has %d cells, then %d" % (k, len(a), len(d)))

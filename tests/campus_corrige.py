@@ -159,12 +159,13 @@ try:
               "entrega sin participante en la hoja: «Pedro Gil_20009_assignsubmission_file/r.txt»"]
     copia = ["mismas respuestas que «", "«Pedro Gil_20009_assignsubmission_file/r.txt»"]
     quieren = {
-        "20001": ("10,00", ["correcto: ", *copia]),
+        "20001": ("10,00", ["opfilas: correcto: ", *copia]),
         # The text box is the best of three; the others are named.
         "20002": ("10,00", ["«onlinetext.html»: correcto", *copia,
                             "; también entregó «atajo.txt» (incorrecto), «casi.txt» (incorrecto)"]),
         # An error leaves the grade; the comment says why.
-        "20004": ("6,50", ["error: es una imagen PNG"]),
+        # The teacher's comment stays before opfilas's.
+        "20004": ("6,50", ["Revisa la fila 3;\nel resto, bien.<br>opfilas: error: es una imagen PNG"]),
     }
     for hoja, cod, sep in (("moodle-es.csv", "utf-8-sig", ","), ("moodle-es-excel.csv", "cp1252", ";"),
                            ("moodle-es-unicode.txt", "utf-16", "\t")):

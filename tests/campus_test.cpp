@@ -367,17 +367,17 @@ TEST(Relleno, OnlyTheCellsFilledChange)
         {"Identificador,Calificación,Calificación máxima,Última modificación (calificación),"
          "Comentarios de retroalimentación\nParticipante 7,,\"10,00\",-,\n",
          "", {2, 3}, "bien, casi", "Identificador,Calificación,Calificación máxima,Última modificación "
-         "(calificación),Comentarios de retroalimentación\nParticipante 7,\"6,67\",\"10,00\",-,\"bien, casi\"\n"},
+         "(calificación),Comentarios de retroalimentación\nParticipante 7,\"6,67\",\"10,00\",-,\"opfilas: bien, casi\"\n"},
         // A cell quoted stays quoted; quotes and line breaks are quoted.
         {"Identifier;Grade;Maximum Grade;Last modified (grade);Feedback comments\r\n"
          "Participant 7;\"\";100;-;\"x\"\r\n",
          "", {1, 1}, "dice \"no\"\ny <b> & más", "Identifier;Grade;Maximum Grade;Last modified (grade);Feedback "
-         "comments\r\nParticipant 7;\"100\";100;-;\"dice \"\"no\"\"\ny &lt;b&gt; &amp; más\"\r\n"},
+         "comments\r\nParticipant 7;\"100\";100;-;\"x<br>opfilas: dice \"\"no\"\"\ny &lt;b&gt; &amp; más\"\r\n"},
         // A row cut short gets the fields it lacks; a last line without its end keeps it so.
         {"Identifier,Grade,Maximum Grade,Last modified (grade),Online text,Feedback comments\n"
          "Participant 7,,10.00,-",
          "", {0, 1}, "mal", "Identifier,Grade,Maximum Grade,Last modified (grade),Online text,Feedback comments\n"
-         "Participant 7,0.00,10.00,-,,mal"},
+         "Participant 7,0.00,10.00,-,,opfilas: mal"},
         // No comment column: only the grade.
         {"Identifier,Grade,Maximum grade,Last modified (grade)\nParticipant 7,5.00,10.00,-\n", "", {1, 2}, "ok",
          "Identifier,Grade,Maximum grade,Last modified (grade)\nParticipant 7,5.00,10.00,-\n"},
@@ -390,7 +390,16 @@ TEST(Relleno, OnlyTheCellsFilledChange)
         {"Identificador;Calificaci\xF3n;Calificaci\xF3n m\xE1xima;\xDAltima modificaci\xF3n (calificaci\xF3n);"
          "Comentarios de retroalimentaci\xF3n\r\nParticipante 7;;10,00;-;\r\n",
          "", {1, 1}, "¡Muy bien! Ω", "Identificador;Calificaci\xF3n;Calificaci\xF3n m\xE1xima;\xDAltima modificaci\xF3n"
-         " (calificaci\xF3n);Comentarios de retroalimentaci\xF3n\r\nParticipante 7;10,00;10,00;-;\xA1Muy bien! ?\r\n"},
+         " (calificaci\xF3n);Comentarios de retroalimentaci\xF3n\r\nParticipante 7;10,00;10,00;-;opfilas: \xA1Muy bien! ?\r\n"},
+        // The teacher's comment stays; what an earlier run wrote after it goes.
+        {"Identifier,Grade,Maximum Grade,Last modified (grade),Feedback comments\n"
+         "Participant 7,,10,-,<p>Bien</p><br>opfilas: incorrecto\n",
+         "", {1, 1}, "correcto", "Identifier,Grade,Maximum Grade,Last modified (grade),Feedback comments\n"
+         "Participant 7,10,10,-,<p>Bien</p><br>opfilas: correcto\n"},
+        {"Identifier,Grade,Maximum Grade,Last modified (grade),Feedback comments\n"
+         "Participant 7,,10,-,opfilas: incorrecto\n",
+         "", {1, 1}, "correcto", "Identifier,Grade,Maximum Grade,Last modified (grade),Feedback comments\n"
+         "Participant 7,10,10,-,opfilas: correcto\n"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.hoja);
@@ -414,7 +423,7 @@ TEST(Relleno, UTF16SheetsAreFilledInUTF16)
     EXPECT_NE(t.texto.find("Participante 20001\tÁlvaro Peña\talvaro.pena@example.es\tEnviado para calificar\t5,00\t"
                            "10,00\t"),
               std::string::npos);
-    EXPECT_NE(t.texto.find("\tla mitad\r\n"), std::string::npos);
+    EXPECT_NE(t.texto.find("\topfilas: la mitad\r\n"), std::string::npos);
 }
 
 TEST(Html, TheTextBoxAsTheAnswersLines)

@@ -93,12 +93,12 @@ TEST(HojaDelCorrector, EachParticipantGetsTheirBestFile)
     EXPECT_EQ(lineas(r.bytes),
               (std::vector<std::string>{
                   "Identifier,Full name,Grade,Maximum Grade,Last modified (grade),Feedback comments",
-                  "Participant 1,Ana,10.00,10.00,-,\"«b.txt»: correcto; también entregó «a.txt» (incorrecto), "
+                  "Participant 1,Ana,10.00,10.00,-,\"opfilas: «b.txt»: correcto; también entregó «a.txt» (incorrecto), "
                   "«onlinetext.html» (error)\"",
                   // An error leaves the grade as it was.
-                  "Participant 2,Beto,4.00,10.00,-,error: es una imagen PNG",
+                  "Participant 2,Beto,4.00,10.00,-,antes<br>opfilas: error: es una imagen PNG",
                   "Participant 3,Zoe,,10.00,-,",
-                  "Participant 4,Óscar,6.67,10.00,-,\"incorrecto, 2 de 3 columnas: no es escalonada\"",
+                  "Participant 4,Óscar,6.67,10.00,-,\"opfilas: incorrecto, 2 de 3 columnas: no es escalonada\"",
               }));
     EXPECT_EQ(r.sinEntrega, 1);
     EXPECT_EQ(r.sinParticipante, (std::vector<std::string>{"Pedro_9_assignsubmission_file/r.txt", "suelto.txt"}));
