@@ -3,6 +3,7 @@
 #include "runner/respuestas.h"
 #include "runner/ejecutor.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace corrector {
@@ -38,13 +39,34 @@ std::string ultimaParte(const std::string& nombre)
     return barra == std::string::npos ? nombre : nombre.substr(barra + 1);
 }
 
+char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Names differing only in ASCII case: the generated names are lower-case
+// ASCII, and Windows and the page open a name typed in either case.
+bool mismoNombre(const std::string& a, const std::string& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return minuscula(x) == minuscula(y); });
+}
+
 const Ejercicio* delArchivo(const std::vector<Ejercicio>& clase, const std::string& nombre)
 {
     const std::string archivo = ultimaParte(nombre);
     for (const Ejercicio& e : clase)
         if (e.nombre == archivo)
             return &e;
+    for (const Ejercicio& e : clase)
+        if (mismoNombre(e.nombre, archivo))
+            return &e;
     return nullptr;
+}
+
+// What a class's data file was typed as, when only its letters' case differs.
+std::string otraCaja(const std::string& tecleado, const Ejercicio& e)
+{
+    const std::string archivo = ultimaParte(tecleado);
+    if (archivo == e.nombre)
+        return "";
+    return "nombre del archivo de datos con otras mayúsculas: " + entreComillas(archivo) + " por " + entreComillas(e.nombre);
 }
 
 const Ejercicio* deLaMatriz(const std::vector<Ejercicio>& clase, const Matriz& inicial)
@@ -68,8 +90,13 @@ EnClase enLaClase(const std::string& respuestas, const std::vector<Ejercicio>& c
     const Ejercicio* e = servido;
     if (e == nullptr && h.empezada && h.origen == Origen::teclado)
         e = deLaMatriz(clase, h.inicial);
-    if (e != nullptr)
-        return {califica(r, *e, opciones), e};
+    if (e != nullptr) {
+        EnClase hecho{califica(r, *e, opciones), e};
+        if (servido != nullptr)
+            if (std::string nota = otraCaja(*tecleado, *servido); !nota.empty())
+                hecho.veredicto.notas.push_back(std::move(nota));
+        return hecho;
+    }
     if (tecleado)
         return {ajena(r, "ejercicio ajeno: «" + *tecleado + "» no es el archivo de datos de ningún ejercicio de la clase")};
     // A class of one tells where a typed matrix differs from its own; a

@@ -270,6 +270,13 @@ TEST(CorrigeEnClase, AClassOfOne)
         {tecleada("2\n1\n1\n5\n3\n2\n1\n0\n0\n") + pasosDeLaSolucion() + "0\n", false, Juicio::incorrecto,
          "otra matriz: la entrada (2,1) es 5, no 1"},
         {"\xEF\xBB\xBF" + solucionSinCero() + "0\n", true, Juicio::correcto, "marca BOM de UTF-8 quitada"},
+        // Windows and the page open the name in any case of its letters.
+        {"0\nC:\\tareas\\MATRIZ.TXT\n" + pasosDeLaSolucion() + "0\n", true, Juicio::correcto,
+         "nombre del archivo de datos con otras mayúsculas: «MATRIZ.TXT» por «matriz.txt»"},
+        {"0\nMatriz.txt\n" + pasosDeLaSolucion() + "0\n", true, Juicio::correcto,
+         "nombre del archivo de datos con otras mayúsculas: «Matriz.txt» por «matriz.txt»"},
+        {"0\nmatriz.txt.txt\n" + pasosDeLaSolucion() + "0\n", false, Juicio::incorrecto,
+         "ejercicio ajeno: «matriz.txt.txt» no es el archivo de datos de ningún ejercicio de la clase"},
     };
     for (const auto& c : casos) {
         const EnClase hecho = corrigeEnClase(c.respuestas, clase, con(Meta::identidad));
