@@ -201,6 +201,65 @@ TEST(Califica, TriangularLeavesPivotsAsTheyAre)
     EXPECT_EQ(reducida.notas[0], "un pivote no es 1: el de la fila 2");
 }
 
+// What the judged matrix is when a step changes it back or leaves it as it
+// was: an undo takes the goal away again; a code 200 that finds the matrix
+// singular did no work, so it is no shortcut.
+TEST(Califica, TheJudgedMatrixFollowsUndosAndStepsThatChangeNothing)
+{
+    const std::optional<Ejercicio> singular = ejercicioDe("s.txt", "3 3\n1 2 3\n4 5 6\n7 8 9\n");
+    ASSERT_TRUE(singular);
+    Opciones atajos = con(Meta::triangular);
+    atajos.permiteAtajos = true;
+    const struct {
+        const char* nombre;
+        std::string respuestas;
+        const Ejercicio& ejercicio;
+        Opciones opciones;
+        Juicio juicio;
+        std::vector<std::string> notas;
+    } casos[] = {
+        {"the goal met, then undone", solucionSinCero() + "-1\n0\n", delEjemplo(), con(Meta::identidad), Juicio::incorrecto,
+         {"alcanzado en el paso 7 y perdido en el paso 8"}},
+        {"undone, then done again", solucionSinCero() + "-1\n2\n2\n-1\n3\n0\n",
+         delEjemplo(), con(Meta::identidad), Juicio::correcto, {}},
+        {"code 200 on a singular matrix", "0\ns.txt\n200\n", *singular, con(Meta::triangular), Juicio::incorrecto,
+         {"no es triangular: la entrada (2,1) no es 0"}},
+        {"code 200 on a singular matrix, shortcuts allowed", "0\ns.txt\n200\n", *singular, atajos, Juicio::incorrecto,
+         {"no es triangular: la entrada (2,1) no es 0"}},
+        {"code 200 once the goal was met", "0\ns.txt\n2\n2\n-4\n1\n2\n3\n-7\n1\n2\n3\n-2\n2\n200\n", *singular,
+         con(Meta::triangular), Juicio::correcto, {"comprobó con 200"}},
+    };
+    for (const auto& c : casos) {
+        const Veredicto v = califica(repite(c.respuestas, c.ejercicio), c.ejercicio, c.opciones);
+        EXPECT_EQ(v.juicio, c.juicio) << c.nombre << ": " << notasEnLinea(v);
+        EXPECT_EQ(v.notas, c.notas) << c.nombre;
+    }
+}
+
+// The reduced form is unique: a matrix in reduced form that is not the
+// exercise's is not the goal, whatever its form.
+TEST(Califica, AReducedFormThatIsNotTheExercisesIsNotTheGoal)
+{
+    const Matriz otra{2, 3, {{1, 1}, {0, 1}, {2, 1}, {0, 1}, {1, 1}, {3, 1}}};
+    const Matriz suya{2, 3, {{1, 1}, {0, 1}, {-1, 1}, {0, 1}, {1, 1}, {2, 1}}};
+    EXPECT_EQ(faltaParaMeta(Meta::reducida, otra, &suya), "no es la forma reducida de la matriz del ejercicio");
+    EXPECT_EQ(faltaParaMeta(Meta::reducida, suya, &suya), "");
+    EXPECT_EQ(faltaParaMeta(Meta::escalonada, otra, &suya), "");
+
+    // An exercise whose reduced form is told otherwise (as the page hands it
+    // over): the session's own reduced form does not meet it.
+    std::optional<Ejercicio> e = ejercicioDe("e.txt", "2 3\n1 2 3\n4 5 6\n");
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(e->reducida);
+    EXPECT_EQ(*e->reducida, suya);
+    const std::string aLaReducida = "0\ne\n2\n2\n-4\n1\n1\n2\n-1/3\n2\n1\n-2\n2\n0\n";
+    EXPECT_EQ(califica(repite(aLaReducida, *e), *e, con(Meta::reducida)).juicio, Juicio::correcto);
+    e->reducida = otra;
+    const Veredicto v = califica(repite(aLaReducida, *e), *e, con(Meta::reducida));
+    EXPECT_EQ(v.juicio, Juicio::incorrecto);
+    EXPECT_EQ(v.notas, std::vector<std::string>{"no es la forma reducida de la matriz del ejercicio"});
+}
+
 TEST(Ejercicio, AGoalTheMatrixCannotReachIsRefused)
 {
     const struct {
