@@ -138,7 +138,7 @@ int resuelve(const Orden& orden)
         datos = {nombre, 0};
         return leeDatos(nombre, datos.error);
     };
-    const Historia hist = historiaDe(ejecutaSesion(peticion).sucesos);
+    const Historia hist = historiaDe(ejecutaGrabando(peticion).sucesos);
     if (!hist.empezada)
         return falla(sinMatriz(hist, datos));
     if (orden.opciones.barra >= hist.inicial.n)

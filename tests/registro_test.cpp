@@ -23,7 +23,7 @@ Historia historiaDeSesion(const std::string& respuestas)
     Peticion p;
     p.respuestas = respuestas;
     p.sirve = [](const std::string&) { return std::optional<std::string>(EJEMPLO); };
-    return historiaDe(ejecutaSesion(p).sucesos);
+    return historiaDe(ejecutaGrabando(p).sucesos);
 }
 
 std::string textoDe(const Matriz& a)
@@ -45,7 +45,7 @@ TEST(Ejecutor, EveryWholeRunCaseGivesTheProgramsBytesAndStatus)
         Peticion p;
         p.respuestas = leeTodo(caso.path() / "tecleado");
         p.carpeta = caso.path().string();
-        const Ejecucion hecha = ejecutaSesion(p);
+        const Ejecucion hecha = ejecutaGrabando(p);
         const std::string nombre = caso.path().filename().string();
         EXPECT_EQ(hecha.salida, leeTodo(caso.path() / "esperado")) << nombre;
         EXPECT_EQ(hecha.estado, std::stoi(leeTodo(caso.path() / "estado"))) << nombre;
@@ -126,7 +126,7 @@ TEST(Registro, ARefusedFileAndAnUnfinishedMatrixTellNoStart)
     Peticion p;
     p.respuestas = "0\nno-esta.txt\n";
     p.sirve = [](const std::string&) { return std::optional<std::string>(); };
-    const Historia sinArchivo = historiaDe(ejecutaSesion(p).sucesos);
+    const Historia sinArchivo = historiaDe(ejecutaGrabando(p).sucesos);
     EXPECT_FALSE(sinArchivo.empezada);
     EXPECT_EQ(sinArchivo.fin, Fin::archivoRechazado);
 
@@ -157,7 +157,7 @@ TEST(Registro, TheStartUpPromptsRefusalsAreToldByTheirQuestion)
     Peticion p;
     p.respuestas = "7\nx\n1\n21\n1\n0/0\n2\nz\n1/0\n4\n5\n0\n";
     std::vector<Pregunta> preguntas;
-    for (const Suceso& s : ejecutaSesion(p).sucesos)
+    for (const Suceso& s : ejecutaGrabando(p).sucesos)
         if (s.tipo == Suceso::Tipo::rechaza)
             preguntas.push_back(s.pregunta);
     const std::vector<Pregunta> esperadas = {Pregunta::fuente, Pregunta::fuente, Pregunta::filas,
