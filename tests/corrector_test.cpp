@@ -5,6 +5,7 @@
 #include "grader/corregido.h"
 #include "grader/califica.h"
 #include "grader/repeticion.h"
+#include "runner/respuestas.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 using namespace corrector;
 
@@ -118,6 +125,17 @@ TEST(Califica, PathsAndEndsOfTheExampleExercise)
         else
             EXPECT_NE(std::find(v.notas.begin(), v.notas.end(), c.nota), v.notas.end())
                 << c.nombre << ": " << notasEnLinea(v);
+        // The command follows the session as it runs, keeping no session
+        // whole: the same verdict, in every part.
+        const Veredicto seguido = corrige(c.respuestas, delEjemplo(), c.opciones);
+        EXPECT_EQ(seguido.juicio, v.juicio) << c.nombre;
+        EXPECT_EQ(seguido.notas, v.notas) << c.nombre;
+        EXPECT_EQ(seguido.pasos, v.pasos) << c.nombre;
+        EXPECT_EQ(seguido.metaEn, v.metaEn) << c.nombre;
+        EXPECT_EQ(seguido.logradas, v.logradas) << c.nombre;
+        EXPECT_EQ(seguido.deshaceres, v.deshaceres) << c.nombre;
+        EXPECT_EQ(seguido.rechazos, v.rechazos) << c.nombre;
+        EXPECT_EQ(seguido.operaciones, v.operaciones) << c.nombre;
     }
 }
 
@@ -311,6 +329,39 @@ TEST(Corrige, EncodingsThatEditorsSaveAreGradedAsTheirText)
         EXPECT_EQ(v.notas, std::vector<std::string>{c.nota});
     }
 }
+
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+// A file whose grading cannot be held within the memory the process may
+// have is an error of its own; the storage it took is given back and the
+// next file is graded as ever. Run in a child whose address space is
+// limited to what it uses now and a little more.
+TEST(Corrige, AFileBeyondTheMemoryLeftIsAnErrorAndTheNextIsGraded)
+{
+    std::string intercambios = "0\nmatriz.txt\n";
+    while (intercambios.size() + 8 < TAMANO_MAXIMO_RESPUESTAS)
+        intercambios += "3\n1\n2\n";
+    const std::string bien = solucionSinCero() + "0\n";
+    delEjemplo();
+    const pid_t hijo = fork();
+    ASSERT_NE(hijo, -1);
+    if (hijo == 0) {
+        long paginas = 0;
+        std::ifstream("/proc/self/statm") >> paginas;
+        const rlim_t ahora = static_cast<rlim_t>(paginas) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        const rlimit limite{ahora + 3 * 1024 * 1024, ahora + 3 * 1024 * 1024};
+        if (paginas == 0 || setrlimit(RLIMIT_AS, &limite) != 0)
+            _exit(3);
+        const Veredicto grande = corrige(intercambios, delEjemplo(), con(Meta::identidad));
+        const bool sinMemoria = grande.juicio == Juicio::error && grande.notas == std::vector<std::string>{"sin memoria para esta sesión"};
+        const bool siguiente = corrige(bien, delEjemplo(), con(Meta::identidad)).juicio == Juicio::correcto;
+        _exit(sinMemoria ? (siguiente ? 0 : 2) : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "1: the large file was graded or failed otherwise; 2: the next one was not; 3: no limit";
+}
+#endif
 
 // A class of one (a single exercise's folder): the name typed must be its
 // data file's, as for a class, and a typed matrix is told where it differs.
