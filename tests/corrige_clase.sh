@@ -28,10 +28,8 @@ sed '2s/.*/EJ-02-K6S.TXT/' "$dir/clase/ejercicio-02/docente/respuestas.txt" >"$e
 tercero=$(sed -n 2p "$dir/clase/ejercicio-03/docente/respuestas.txt")
 python3 - "$e/carla/r.txt" "$tercero" <<'FIN'
 import sys
-texto = "0\n" + sys.argv[2] + "\n"
-while len(texto) + 8 < 1024 * 1024:
-    texto += "3\n1\n2\n"
-open(sys.argv[1], "w").write(texto + "0\n")
+inicio = "0\n" + sys.argv[2] + "\n"
+open(sys.argv[1], "w").write(inicio + "3\n1\n2\n" * ((1024 * 1024 - len(inicio) - 2) // 6) + "0\n")
 FIN
 cp "$dir/clase/ejercicio-03/docente/respuestas.txt" "$e/$jose/r.txt"
 
