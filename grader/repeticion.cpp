@@ -203,7 +203,7 @@ Repeticion repite(const std::string& respuestas, const Ejercicio& ejercicio)
 Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Opciones& opciones)
 {
     try {
-        const Respuestas respuestas = respuestasDe(bytes);
+        const Respuestas respuestas = textoDeRespuestas(bytes);
         if (!respuestas.error.empty())
             return sinCalificar(respuestas.error);
         Seguida r = sigue(respuestas.texto, elDe(ejercicio), opciones, [&ejercicio](Origen, const Matriz&) { return &ejercicio; });
@@ -221,7 +221,7 @@ EnClase corrigeEnClase(const std::string& bytes, const std::vector<Ejercicio>& c
     if (clase.empty())
         return {sinCalificar("la clase no tiene ningún ejercicio")};
     try {
-        const Respuestas respuestas = respuestasDe(bytes);
+        const Respuestas respuestas = textoDeRespuestas(bytes);
         if (!respuestas.error.empty())
             return {sinCalificar(respuestas.error)};
         EnClase hecho = enLaClase(respuestas.texto, clase, opciones);

@@ -127,7 +127,7 @@ int resuelve(const Orden& orden)
     const std::optional<std::string> bytes = leeRespuestas(orden.respuestas, error);
     if (!bytes)
         return falla("no se puede leer el archivo de respuestas «" + orden.respuestas + "»: " + causa(error));
-    const Respuestas respuestas = respuestasDe(*bytes);
+    const Respuestas respuestas = textoDeRespuestas(*bytes);
     if (!respuestas.error.empty())
         return falla("el archivo de respuestas «" + orden.respuestas + "» no se puede reproducir: " + respuestas.error);
 
