@@ -65,7 +65,7 @@ Preparado deUnArchivo(const Orden& orden)
         return p;
     }
     const fs::path ruta = rutaDeUtf8(orden.ejercicio);
-    const Lectura datos = leeArchivo(ruta, TAMANO_MAXIMO_EJERCICIO);
+    const ArchivoLeido datos = leeArchivo(ruta, TAMANO_MAXIMO_EJERCICIO);
     if (!datos.error.empty()) {
         p.error = "no se puede leer el archivo del ejercicio " + entreComillas(orden.ejercicio) + ": " + datos.error;
         return p;
@@ -122,7 +122,7 @@ Preparado deUnaClase(const Orden& orden)
 Corregido corregido(const Entrega& entrega, const Preparado& p)
 {
     Corregido c{entrega.archivo, entrega.alumno, {}};
-    const Lectura leida = entrega.error.empty() ? leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS) : Lectura{"", entrega.error};
+    const ArchivoLeido leida = entrega.error.empty() ? leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS) : ArchivoLeido{"", entrega.error};
     if (!leida.error.empty()) {
         c.veredicto = sinCalificar(leida.error);
     } else if (!p.clase) {

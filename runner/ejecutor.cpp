@@ -259,10 +259,10 @@ int ejecutaPedida(const Peticion& peticion, Oyente& oyente, std::string* salida)
 
 Ejecucion ejecutaGrabando(const Peticion& peticion)
 {
-    Registro registro;
+    Grabadora grabadora;
     Ejecucion hecha;
-    hecha.estado = ejecutaPedida(peticion, registro, &hecha.salida);
-    hecha.sucesos = std::move(registro.sucesos);
+    hecha.estado = ejecutaPedida(peticion, grabadora, &hecha.salida);
+    hecha.sucesos = std::move(grabadora.sucesos);
     return hecha;
 }
 

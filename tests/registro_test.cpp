@@ -58,7 +58,7 @@ TEST(Ejecutor, EveryWholeRunCaseGivesTheProgramsBytesAndStatus)
     EXPECT_GT(vistos, 0);
 }
 
-TEST(Registro, StepsUndoAndResultAreToldInOrder)
+TEST(Grabadora, StepsUndoAndResultAreToldInOrder)
 {
     // Row 2 plus 8 times row 1, a refused constant, an undo, a swap, 100.
     const Historia h = historiaDeSesion("0\nej.txt\n2\n2\n0\n8\n1\n-1\n3\n1\n2\n100\n");
@@ -89,7 +89,7 @@ TEST(Registro, StepsUndoAndResultAreToldInOrder)
     EXPECT_EQ(h.estado, 0);
 }
 
-TEST(Registro, EachKindOfEndIsTold)
+TEST(Grabadora, EachKindOfEndIsTold)
 {
     const struct {
         const char* respuestas;
@@ -111,7 +111,7 @@ TEST(Registro, EachKindOfEndIsTold)
     }
 }
 
-TEST(Registro, AnOverflowLeavesItsStepAskedButNotDone)
+TEST(Grabadora, AnOverflowLeavesItsStepAskedButNotDone)
 {
     const Historia h = historiaDeSesion("1\n1\n1\n65536\n1\n1\n2\n1\n1\n65536\n");
     ASSERT_EQ(h.etapas.size(), 2u);
@@ -121,7 +121,7 @@ TEST(Registro, AnOverflowLeavesItsStepAskedButNotDone)
     EXPECT_EQ(h.actual().en(0, 0).num, 131072);
 }
 
-TEST(Registro, ARefusedFileAndAnUnfinishedMatrixTellNoStart)
+TEST(Grabadora, ARefusedFileAndAnUnfinishedMatrixTellNoStart)
 {
     Peticion p;
     p.respuestas = "0\nno-esta.txt\n";
@@ -135,7 +135,7 @@ TEST(Registro, ARefusedFileAndAnUnfinishedMatrixTellNoStart)
     EXPECT_EQ(aMedias.fin, Fin::finDeEntrada);
 }
 
-TEST(Registro, OneRowAndNotSquareAreStepsThatChangeNothing)
+TEST(Grabadora, OneRowAndNotSquareAreStepsThatChangeNothing)
 {
     const Historia h = historiaDeSesion("1\n1\n2\n3\n4\n2\n3\n200\n0\n");
     ASSERT_EQ(h.etapas.size(), 3u);
@@ -146,7 +146,7 @@ TEST(Registro, OneRowAndNotSquareAreStepsThatChangeNothing)
     EXPECT_EQ(h.fin, Fin::codigo0);
 }
 
-TEST(Registro, TheStartUpPromptsRefusalsAreToldByTheirQuestion)
+TEST(Grabadora, TheStartUpPromptsRefusalsAreToldByTheirQuestion)
 {
     // The source twice, the rows once, the columns once, an entry twice.
     const Historia h = historiaDeSesion("7\nx\n1\n21\n1\n0/0\n2\nz\n1/0\n4\n5\n0\n");
