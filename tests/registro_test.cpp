@@ -164,3 +164,35 @@ TEST(Grabadora, TheStartUpPromptsRefusalsAreToldByTheirQuestion)
                                              Pregunta::columnas, Pregunta::elemento, Pregunta::elemento};
     EXPECT_EQ(preguntas, esperadas);
 }
+
+// A listener may stop a run by throwing (a command that will not hold a
+// session that long): the run's storage and input are given back, and the
+// next run is as it would have been.
+TEST(Ejecutor, AListenerThatThrowsEndsTheRunAndTheNextOneIsWhole)
+{
+    struct Basta {};
+    struct HastaTresPasos : Oyente {
+        int pasos = 0;
+        void inicio(Origen, const char*, Matr, int, int) override {}
+        void pide(const Paso&) override
+        {
+            if (++pasos == 3)
+                throw Basta{};
+        }
+        void termina(Efecto, Matr, int, int) override {}
+        void rechaza(Pregunta) override {}
+        void fin(Fin, int) override {}
+    } corta;
+    Peticion p;
+    p.respuestas = "0\nej.txt\n3\n1\n2\n3\n1\n2\n3\n1\n2\n3\n1\n2\n0\n";
+    p.sirve = [](const std::string&) { return std::optional<std::string>(EJEMPLO); };
+    const Ejecucion entera = ejecutaGrabando(p);
+    const long reservas = reservasPedidas();
+    EXPECT_THROW(ejecutaOyendo(p, corta), Basta);
+    EXPECT_EQ(corta.pasos, 3);
+    const Ejecucion despues = ejecutaGrabando(p);
+    EXPECT_EQ(despues.estado, entera.estado);
+    EXPECT_EQ(despues.salida, entera.salida);
+    EXPECT_EQ(despues.sucesos.size(), entera.sucesos.size());
+    EXPECT_EQ(reservasPedidas(), reservas);
+}
