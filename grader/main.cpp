@@ -119,9 +119,8 @@ Preparado deUnaClase(const Orden& orden)
     return p;
 }
 
-Corregido corregido(const Entrega& entrega, const Preparado& p)
+void gradua(const Entrega& entrega, const Preparado& p, Corregido& c)
 {
-    Corregido c{entrega.archivo, entrega.alumno, {}};
     const ArchivoLeido leida = entrega.error.empty() ? leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS) : ArchivoLeido{"", entrega.error};
     if (!leida.error.empty()) {
         c.veredicto = sinCalificar(leida.error);
@@ -132,6 +131,18 @@ Corregido corregido(const Entrega& entrega, const Preparado& p)
         c.veredicto = std::move(hecho.veredicto);
         if (hecho.ejercicio != nullptr)
             c.ejercicio = hecho.ejercicio->rotulo;
+    }
+}
+
+Corregido corregido(const Entrega& entrega, const Preparado& p)
+{
+    Corregido c{entrega.archivo, entrega.alumno, {}};
+    // One file that cannot be held is its own error, not the class's.
+    try {
+        gradua(entrega, p, c);
+    } catch (const std::bad_alloc&) {
+        c.veredicto = sinCalificar(SIN_MEMORIA_PARA_LA_SESION);
+        c.ejercicio.clear();
     }
     return c;
 }

@@ -184,9 +184,6 @@ EnClase enLaClase(const std::string& respuestas, const std::vector<Ejercicio>& c
     return {ajenaSeguida(std::move(r.seguida), "otra matriz: la tecleada no es la de ningún ejercicio de la clase")};
 }
 
-// What a file that cannot be held in memory is given.
-const char SIN_MEMORIA[] = "sin memoria para esta sesión";
-
 } // namespace
 
 std::optional<Ejercicio> ejercicioDe(std::string nombre, std::string datos)
@@ -212,7 +209,7 @@ Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Op
             v.notas.push_back(respuestas.nota);
         return v;
     } catch (const std::bad_alloc&) {
-        return sinCalificar(SIN_MEMORIA);
+        return sinCalificar(SIN_MEMORIA_PARA_LA_SESION);
     }
 }
 
@@ -229,7 +226,7 @@ EnClase corrigeEnClase(const std::string& bytes, const std::vector<Ejercicio>& c
             hecho.veredicto.notas.push_back(respuestas.nota);
         return hecho;
     } catch (const std::bad_alloc&) {
-        return {sinCalificar(SIN_MEMORIA)};
+        return {sinCalificar(SIN_MEMORIA_PARA_LA_SESION)};
     }
 }
 
