@@ -1,8 +1,8 @@
 #pragma once
 
 #include "grader/ejercicio.h"
-#include "grader/meta.h"
 #include "grader/seguimiento.h"
+#include "metas/formas.h"
 #include "runner/registro.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grader/meta.h"
+#include "metas/formas.h"
 #include "runner/registro.h"
 
 #include <optional>
