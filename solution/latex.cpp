@@ -3,6 +3,7 @@
 #include "solution/avisos.h"
 #include "solution/latex_comun.h"
 #include "solution/medidas_latex.h"
+#include "solution/recorrido.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -132,9 +133,10 @@ std::string preambulo(const Cadena& cadena, const Opciones& opciones)
     return t;
 }
 
-std::string cadenaEnLatex(const Cadena& cadena, const Opciones& opciones)
+// The pieces of the chain in lines, in the largest type in which each fits.
+std::string cadenaEnLatex(const Partes& partes, const Opciones& opciones)
 {
-    const std::vector<double> anchos = anchosDe(cadena, opciones);
+    const std::vector<double> anchos = anchosDe(*partes.cadena, opciones);
     const Tamano& tamano = tamanoPara(anchos);
     std::vector<std::size_t> inicios = iniciosDeLinea(anchos, tamano.escala);
     inicios.push_back(anchos.size());
@@ -144,15 +146,8 @@ std::string cadenaEnLatex(const Cadena& cadena, const Opciones& opciones)
         t += std::string("{") + tamano.orden + "\\setlength{\\arraycolsep}{" + tamano.separacion + "}\n";
     for (std::size_t linea = 0; linea + 1 < inicios.size(); ++linea) {
         t += "\\[\n";
-        for (std::size_t k = inicios[linea]; k < inicios[linea + 1]; ++k) {
-            if (k == 0) {
-                t += matrizEnLatex(cadena.inicial, opciones.barra) + "\n";
-                continue;
-            }
-            const Eslabon& e = cadena.eslabones[k - 1];
-            t += "\\xrightarrow{" + rotuloEnLatex(e, opciones.notacion) + "}\n";
-            t += matrizEnLatex(e.matriz, opciones.barra) + "\n";
-        }
+        for (std::size_t k = inicios[linea]; k < inicios[linea + 1]; ++k)
+            t += partes.piezas[k];
         t += "\\]\n";
     }
     if (tamano.escala < 1)
@@ -160,31 +155,31 @@ std::string cadenaEnLatex(const Cadena& cadena, const Opciones& opciones)
     return t;
 }
 
-std::string avisosEnLatex(const Cadena& cadena, const Opciones& opciones)
+std::string matrizEnLinea(const Matriz& a, int barra) { return matrizEnLatex(a, barra) + "\n"; }
+
+std::string flechaEnLatex(const Eslabon& eslabon, const Notacion& notacion)
 {
-    std::string t;
-    if (cadena.noInvertible)
-        t += std::string("\n\\noindent ") + NO_INVERTIBLE + "\n";
-    const std::string operacion = pasoEnLatex(cadena.paso, opciones.notacion);
-    const std::string corte = avisoDelCorte(cadena, operacion.empty() ? "" : "$" + operacion + "$");
-    if (!corte.empty())
-        t += "\n\\noindent " + corte + "\n";
-    return t;
+    return "\\xrightarrow{" + rotuloEnLatex(eslabon, notacion) + "}\n";
 }
+
+std::string documentoEnLatex(const Partes& partes, const Opciones& opciones)
+{
+    std::string t = preambulo(partes.cadena != nullptr ? *partes.cadena : Cadena{}, opciones);
+    t += "\\begin{document}\n";
+    t += "\\section*{" + partes.titulo + "}\n";
+    if (partes.cadena != nullptr)
+        t += cadenaEnLatex(partes, opciones);
+    for (const std::string& aviso : partes.avisos)
+        t += (partes.cadena != nullptr ? "\n" : "") + std::string("\\noindent ") + aviso + "\n";
+    return t + "\\end{document}\n";
+}
+
+std::string nombreEnTexttt(const std::string& archivo) { return "\\texttt{" + nombreEnLatex(archivo) + "}"; }
+
+const Escritor LATEX = {nombreEnTexttt, matrizEnLinea, flechaEnLatex, operacionEnLatex, documentoEnLatex};
 
 } // namespace
 
-std::string solucionEnLatex(const Historia& hist, const Opciones& opciones)
-{
-    const Cadena cadena = cadenaDe(hist, opciones.agrupa);
-    std::string t = hist.empezada ? preambulo(cadena, opciones) : preambulo(Cadena{}, opciones);
-    t += "\\begin{document}\n";
-    t += "\\section*{" + titulo(hist, "\\texttt{" + nombreEnLatex(hist.archivo) + "}") + "}\n";
-    if (hist.empezada)
-        t += cadenaEnLatex(cadena, opciones) + avisosEnLatex(cadena, opciones);
-    else
-        t += std::string("\\noindent ") + SIN_MATRIZ + "\n";
-    return t + "\\end{document}\n";
-}
+std::string solucionEnLatex(const Historia& hist, const Opciones& opciones) { return escrita(hist, opciones, LATEX); }
 
 } // namespace solucion

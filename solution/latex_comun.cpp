@@ -35,4 +35,10 @@ std::string rotuloEnLatex(const Eslabon& eslabon, const Notacion& notacion)
     return "\\substack{" + pila + "}";
 }
 
+std::string operacionEnLatex(const Paso& paso, const Notacion& notacion)
+{
+    const std::string operacion = pasoEnLatex(paso, notacion);
+    return operacion.empty() ? "" : "$" + operacion + "$";
+}
+
 } // namespace solucion

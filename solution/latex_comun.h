@@ -17,4 +17,8 @@ std::string matrizEnLatex(const Matriz& a, int barra);
 // or the name of code 100 or 200 as text.
 std::string rotuloEnLatex(const Eslabon& eslabon, const Notacion& notacion);
 
+// A step in inline math, for a sentence: "$F_1 \\to 2F_1$" ("" for codes
+// 100 and 200).
+std::string operacionEnLatex(const Paso& paso, const Notacion& notacion);
+
 } // namespace solucion

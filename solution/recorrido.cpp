@@ -1,0 +1,53 @@
+#include "solution/recorrido.h"
+
+#include "solution/avisos.h"
+#include "notation/notacion.h"
+
+namespace solucion {
+
+std::string escrita(const Historia& hist, const Opciones& opciones, const Escritor& escritor)
+{
+    Partes partes;
+    partes.titulo = titulo(hist, escritor.nombre(hist.archivo));
+    if (!hist.empezada) {
+        partes.avisos.push_back(SIN_MATRIZ);
+        return escritor.documento(partes, opciones);
+    }
+    const Cadena cadena = cadenaDe(hist, opciones.agrupa);
+    partes.cadena = &cadena;
+    partes.piezas.push_back(escritor.matriz(cadena.inicial, opciones.barra));
+    for (const Eslabon& e : cadena.eslabones)
+        partes.piezas.push_back(escritor.flecha(e, opciones.notacion) + escritor.matriz(e.matriz, opciones.barra));
+    if (cadena.noInvertible)
+        partes.avisos.push_back(NO_INVERTIBLE);
+    const std::string corte = avisoDelCorte(cadena, escritor.operacion(cadena.paso, opciones.notacion));
+    if (!corte.empty())
+        partes.avisos.push_back(corte);
+    return escritor.documento(partes, opciones);
+}
+
+std::string flechaPlana(const Eslabon& eslabon, const Notacion& notacion,
+                        std::string (*paso)(const Paso&, const Notacion&), const std::string& entre)
+{
+    if (eslabon.pasos.empty())
+        return "\n" + nombreDelEfecto({0}, eslabon.efecto) + "\n\n";
+    std::string t;
+    for (const Paso& p : eslabon.pasos)
+        t += (t.empty() ? "" : entre) + paso(p, notacion);
+    return "\n" + t + "\n\n";
+}
+
+std::string documentoPlano(const std::string& marca, const Partes& partes)
+{
+    std::string t = marca + partes.titulo + "\n";
+    if (partes.cadena != nullptr) {
+        t += "\n";
+        for (const std::string& pieza : partes.piezas)
+            t += pieza;
+    }
+    for (const std::string& aviso : partes.avisos)
+        t += "\n" + aviso + "\n";
+    return t;
+}
+
+} // namespace solucion
