@@ -2,70 +2,15 @@
 
 #include "solution/avisos.h"
 #include "solution/latex_comun.h"
-#include "solution/medidas_latex.h"
+#include "solution/maqueta_latex.h"
 #include "solution/recorrido.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
-#include <vector>
 
 namespace solucion {
 
 namespace {
-
-// The sizes of type a chain may take, largest first, each with its column
-// separation (5 pt at the body's size) scaled to it.
-struct Tamano {
-    const char* orden;
-    double escala;
-    const char* separacion;
-};
-const Tamano TAMANOS[] = {{"", 1.0, ""},
-                          {"\\small", 0.9, "4.5pt"},
-                          {"\\footnotesize", 0.8, "4pt"},
-                          {"\\scriptsize", 0.7, "3.5pt"},
-                          {"\\tiny", 0.5, "2.5pt"}};
-
-// The 160 mm of a line, less a margin for what the estimate misses.
-const double ANCHO_LINEA = 440.0;
-const std::size_t MATRICES_POR_LINEA = 3;
-
-// The width of each piece of the chain: the first matrix, then each arrow
-// with the matrix after it.
-std::vector<double> anchosDe(const Cadena& cadena, const Opciones& opciones)
-{
-    std::vector<double> anchos{anchoDeMatriz(cadena.inicial, opciones.barra)};
-    for (const Eslabon& e : cadena.eslabones)
-        anchos.push_back(anchoDeFlecha(e, opciones.notacion) + anchoDeMatriz(e.matriz, opciones.barra));
-    return anchos;
-}
-
-// The largest type in which every piece fits a line (the smallest when none does).
-const Tamano& tamanoPara(const std::vector<double>& anchos)
-{
-    const double mayor = *std::max_element(anchos.begin(), anchos.end());
-    for (const Tamano& t : TAMANOS)
-        if (mayor * t.escala <= ANCHO_LINEA)
-            return t;
-    return TAMANOS[std::size(TAMANOS) - 1];
-}
-
-// Where each line starts: as many pieces as fit, three matrices at most.
-std::vector<std::size_t> iniciosDeLinea(const std::vector<double>& anchos, double escala)
-{
-    std::vector<std::size_t> inicios{0};
-    double ocupado = 0;
-    for (std::size_t k = 0; k < anchos.size(); ++k) {
-        const bool cabe = k - inicios.back() < MATRICES_POR_LINEA && (ocupado + anchos[k]) * escala <= ANCHO_LINEA;
-        if (k > 0 && !cabe) {
-            inicios.push_back(k);
-            ocupado = 0;
-        }
-        ocupado += anchos[k];
-    }
-    return inicios;
-}
 
 // A name in \texttt: TeX's special characters escaped, and only the
 // accented letters that the default font encoding sets kept (any other
@@ -130,28 +75,8 @@ std::string preambulo(const Cadena& cadena, const Opciones& opciones)
     // Fractions need room between the rows.
     if (hayFracciones(cadena))
         t += "\\renewcommand{\\arraystretch}{1.3}\n";
-    return t;
-}
-
-// The pieces of the chain in lines, in the largest type in which each fits.
-std::string cadenaEnLatex(const Partes& partes, const Opciones& opciones)
-{
-    const std::vector<double> anchos = anchosDe(*partes.cadena, opciones);
-    const Tamano& tamano = tamanoPara(anchos);
-    std::vector<std::size_t> inicios = iniciosDeLinea(anchos, tamano.escala);
-    inicios.push_back(anchos.size());
-
-    std::string t;
-    if (tamano.escala < 1)
-        t += std::string("{") + tamano.orden + "\\setlength{\\arraycolsep}{" + tamano.separacion + "}\n";
-    for (std::size_t linea = 0; linea + 1 < inicios.size(); ++linea) {
-        t += "\\[\n";
-        for (std::size_t k = inicios[linea]; k < inicios[linea + 1]; ++k)
-            t += partes.piezas[k];
-        t += "\\]\n";
-    }
-    if (tamano.escala < 1)
-        t += "\\par}\n";
+    if (hayQueAjustar(cadena, opciones))
+        t += AJUSTE;
     return t;
 }
 
@@ -168,7 +93,7 @@ std::string documentoEnLatex(const Partes& partes, const Opciones& opciones)
     t += "\\begin{document}\n";
     t += "\\section*{" + partes.titulo + "}\n";
     if (partes.cadena != nullptr)
-        t += cadenaEnLatex(partes, opciones);
+        t += maquetada(partes, opciones);
     for (const std::string& aviso : partes.avisos)
         t += (partes.cadena != nullptr ? "\n" : "") + std::string("\\noindent ") + aviso + "\n";
     return t + "\\end{document}\n";
@@ -179,6 +104,8 @@ std::string nombreEnTexttt(const std::string& archivo) { return "\\texttt{" + no
 const Escritor LATEX = {nombreEnTexttt, matrizEnLinea, flechaEnLatex, operacionEnLatex, documentoEnLatex};
 
 } // namespace
+
+bool cabeEnLatex(const Historia& hist) { return hist.inicial.m <= LADO_MAXIMO_LATEX && hist.inicial.n <= LADO_MAXIMO_LATEX; }
 
 std::string solucionEnLatex(const Historia& hist, const Opciones& opciones) { return escrita(hist, opciones, LATEX); }
 

@@ -144,6 +144,10 @@ int resuelve(const Orden& orden)
     if (orden.opciones.barra >= hist.inicial.n)
         return falla("--barra " + std::to_string(orden.opciones.barra) + " no deja columnas antes de la barra: la matriz tiene " +
                      std::to_string(hist.inicial.n));
+    if (orden.formato == Formato::latex && !cabeEnLatex(hist))
+        return falla("una matriz de " + std::to_string(hist.inicial.m) + " x " + std::to_string(hist.inicial.n) +
+                     " no cabe en una página de LaTeX (a lo más " + std::to_string(LADO_MAXIMO_LATEX) + " filas y " +
+                     std::to_string(LADO_MAXIMO_LATEX) + " columnas); pruebe --formato texto");
     return escribe(escrita(hist, orden));
 }
 

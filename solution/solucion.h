@@ -19,8 +19,14 @@ struct Opciones {
     bool agrupa = false; // the additions from one row that clear one column over one arrow
 };
 
-// A document for pdflatex that needs amsmath alone.
+// A document for pdflatex that needs amsmath alone (and graphicx, part of
+// every LaTeX, when a line must be scaled down to the page).
 std::string solucionEnLatex(const Historia& hist, const Opciones& opciones = {});
+
+// The most rows or columns of a matrix in LaTeX: a larger one fits no page
+// legibly, nor TeX's memory, and its document is not written.
+inline constexpr int LADO_MAXIMO_LATEX = 50;
+bool cabeEnLatex(const Historia& hist);
 
 // The same for notes apps: each matrix a $$ block, each operation a line.
 std::string solucionEnMarkdown(const Historia& hist, const Opciones& opciones = {});

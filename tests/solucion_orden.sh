@@ -21,6 +21,9 @@ printf '\xEF\xBB\xBF0\nm.txt\n2\n2\n-3\n1\n0\n' >con-marca
 printf '0\nm.txt\n2\n2\n-3\n1\n0\n' | iconv -f UTF-8 -t UTF-16 >utf16  # with its mark
 printf '\xFF\xFE0\x00\n' >utf16-cortado
 mkdir carpeta
+# One row more than a page of LaTeX takes.
+{ echo '51 2'; for k in $(seq 51); do echo "$k 1/$k"; done; } >alta.txt
+printf '0\nalta.txt\n0\n' >alta
 
 # usa STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...: one run, checked. An
 # empty pattern: that stream must be empty. A message is one line.
@@ -70,6 +73,8 @@ usa 2 '' 'UTF-16 mal formado' utf16-cortado
 usa 2 '' 'no se encuentra el archivo de datos «falta.txt»' sin-datos
 usa 2 '' '«mala.txt» no tiene una matriz válida' datos-malos
 usa 2 '' 'la sesión no tiene matriz' sin-matriz
+usa 2 '' 'una matriz de 51 x 2 no cabe en una página de LaTeX.*; pruebe --formato texto$' alta
+usa 0 '  51  1/51' '' --formato texto alta
 
 # The answers from standard input.
 "$programa" --formato texto - <buena >out 2>err && grep -q 'F₂ → F₂ − 3·F₁' out ||
