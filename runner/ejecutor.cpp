@@ -227,10 +227,11 @@ Ejecucion ejecutaSesion(const Peticion& peticion)
     std::FILE* entrada = archivoSobre(peticion.respuestas);
     fijaEntrada(entrada);
     Registro registro;
-    fijaOyente(&registro);
+    fijaOyente(peticion.oyente != nullptr ? peticion.oyente : &registro);
     pedida = &peticion;
     Ejecucion hecha;
-    hecha.estado = ejecutaCapturando([] { terminaProceso(sesion()); }, hecha.salida);
+    const auto sesionEntera = [] { terminaProceso(sesion()); };
+    hecha.estado = peticion.sinSalida ? ejecuta(sesionEntera) : ejecutaCapturando(sesionEntera, hecha.salida);
     pedida = nullptr;
     fijaOyente(nullptr);
     fijaEntrada(nullptr);

@@ -23,6 +23,11 @@ struct Peticion {
     // ...unless sirve is set: it is given the name typed and gives the
     // file's bytes, or nothing for a file that is not there.
     std::function<std::optional<std::string>(const std::string& nombre)> sirve;
+    // A long session need not be held whole: when oyente is set it is told
+    // the session's events instead of their being kept in sucesos; with
+    // sinSalida, the transcript is discarded instead of kept in salida.
+    Oyente* oyente = nullptr;
+    bool sinSalida = false;
 };
 
 // What a session did: its exit status, its transcript, and what its

@@ -25,9 +25,9 @@ std::string enQuePaso(const Cadena& cadena, const std::string& operacion)
 
 } // namespace
 
-std::string titulo(const Historia& hist, const std::string& nombre)
+std::string titulo(const Cadena& cadena, const std::string& nombre)
 {
-    return "Solución: " + (hist.origen == Origen::teclado ? std::string("teclado") : nombre);
+    return "Solución: " + (cadena.origen == Origen::teclado ? std::string("teclado") : nombre);
 }
 
 // Where the formats cannot show a character, a question mark.

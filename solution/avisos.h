@@ -10,7 +10,7 @@ namespace solucion {
 
 // "Solución: " and the data file's name (nombre, as the writer escapes it),
 // or "Solución: teclado".
-std::string titulo(const Historia& hist, const std::string& nombre);
+std::string titulo(const Cadena& cadena, const std::string& nombre);
 
 // The data file's name with every control character and every byte that is
 // not UTF-8 as a "?": a name typed at a prompt may hold anything.

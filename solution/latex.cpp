@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace solucion {
 
@@ -105,8 +106,13 @@ const Escritor LATEX = {nombreEnTexttt, matrizEnLinea, flechaEnLatex, operacionE
 
 } // namespace
 
-bool cabeEnLatex(const Historia& hist) { return hist.inicial.m <= LADO_MAXIMO_LATEX && hist.inicial.n <= LADO_MAXIMO_LATEX; }
+bool cabeEnLatex(const Cadena& cadena) { return cadena.inicial.m <= LADO_MAXIMO_LATEX && cadena.inicial.n <= LADO_MAXIMO_LATEX; }
 
-std::string solucionEnLatex(const Historia& hist, const Opciones& opciones) { return escrita(hist, opciones, LATEX); }
+std::string solucionEnLatex(const Historia& hist, const Opciones& opciones)
+{
+    return solucionEnLatex(cadenaDe(hist, false), opciones);
+}
+
+std::string solucionEnLatex(Cadena cadena, const Opciones& opciones) { return escrita(std::move(cadena), opciones, LATEX); }
 
 } // namespace solucion

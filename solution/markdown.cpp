@@ -5,6 +5,7 @@
 #include "solution/recorrido.h"
 
 #include <cstring>
+#include <utility>
 
 namespace solucion {
 
@@ -36,6 +37,11 @@ const Escritor MARKDOWN = {nombreEnMarkdown, bloque, flechaEnMarkdown, operacion
 
 } // namespace
 
-std::string solucionEnMarkdown(const Historia& hist, const Opciones& opciones) { return escrita(hist, opciones, MARKDOWN); }
+std::string solucionEnMarkdown(const Historia& hist, const Opciones& opciones)
+{
+    return solucionEnMarkdown(cadenaDe(hist, false), opciones);
+}
+
+std::string solucionEnMarkdown(Cadena cadena, const Opciones& opciones) { return escrita(std::move(cadena), opciones, MARKDOWN); }
 
 } // namespace solucion

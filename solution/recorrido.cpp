@@ -3,17 +3,20 @@
 #include "solution/avisos.h"
 #include "notation/notacion.h"
 
+#include <utility>
+
 namespace solucion {
 
-std::string escrita(const Historia& hist, const Opciones& opciones, const Escritor& escritor)
+std::string escrita(Cadena cadena, const Opciones& opciones, const Escritor& escritor)
 {
     Partes partes;
-    partes.titulo = titulo(hist, escritor.nombre(hist.archivo));
-    if (!hist.empezada) {
+    partes.titulo = titulo(cadena, escritor.nombre(cadena.archivo));
+    if (!cadena.empezada) {
         partes.avisos.push_back(SIN_MATRIZ);
         return escritor.documento(partes, opciones);
     }
-    const Cadena cadena = cadenaDe(hist, opciones.agrupa);
+    if (opciones.agrupa)
+        cadena = agrupada(std::move(cadena));
     partes.cadena = &cadena;
     partes.piezas.push_back(escritor.matriz(cadena.inicial, opciones.barra));
     for (const Eslabon& e : cadena.eslabones)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "solution/cadena.h"
 #include "solution/solucion.h"
 
 #include <string>
@@ -31,7 +30,9 @@ struct Escritor {
     std::string (*documento)(const Partes& partes, const Opciones& opciones);
 };
 
-std::string escrita(const Historia& hist, const Opciones& opciones, const Escritor& escritor);
+// The chain as the session left it, one arrow a step; grouped here when
+// opciones ask.
+std::string escrita(Cadena cadena, const Opciones& opciones, const Escritor& escritor);
 
 // What an arrow carries in the plain formats, between blank lines: the name
 // of code 100 or 200, or each step as paso writes it, entre between them.

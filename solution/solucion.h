@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notation/notacion.h"
-#include "runner/registro.h"
+#include "solution/cadena.h"
 
 #include <string>
 
@@ -9,8 +9,9 @@ namespace solucion {
 
 // The worked solution of a session: the chain of matrices that stands at its
 // end, each operation over its arrow, in one of three formats. Each writer
-// only makes text from a Historia (no input, no output), so that the
-// terminal command and the page give the same bytes.
+// only makes text from a Historia, or from the chain of a session as it
+// left it (cadenaDe(hist, false), or an Encadenado), with no input and no
+// output, so that the terminal command and the page give the same bytes.
 
 // How a course writes it.
 struct Opciones {
@@ -22,16 +23,19 @@ struct Opciones {
 // A document for pdflatex that needs amsmath alone (and graphicx, part of
 // every LaTeX, when a line must be scaled down to the page).
 std::string solucionEnLatex(const Historia& hist, const Opciones& opciones = {});
+std::string solucionEnLatex(Cadena cadena, const Opciones& opciones = {});
 
 // The most rows or columns of a matrix in LaTeX: a larger one fits no page
 // legibly, nor TeX's memory, and its document is not written.
 inline constexpr int LADO_MAXIMO_LATEX = 50;
-bool cabeEnLatex(const Historia& hist);
+bool cabeEnLatex(const Cadena& cadena);
 
 // The same for notes apps: each matrix a $$ block, each operation a line.
 std::string solucionEnMarkdown(const Historia& hist, const Opciones& opciones = {});
+std::string solucionEnMarkdown(Cadena cadena, const Opciones& opciones = {});
 
 // The same in plain text, each matrix aligned as the program aligns it.
 std::string solucionEnTexto(const Historia& hist, const Opciones& opciones = {});
+std::string solucionEnTexto(Cadena cadena, const Opciones& opciones = {});
 
 } // namespace solucion

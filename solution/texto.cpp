@@ -4,6 +4,7 @@
 #include "solution/avisos.h"
 #include "solution/recorrido.h"
 
+#include <utility>
 #include <vector>
 
 namespace solucion {
@@ -47,6 +48,11 @@ const Escritor TEXTO = {nombreLegible, matrizEnTexto, flechaEnTexto, pasoEnTexto
 
 } // namespace
 
-std::string solucionEnTexto(const Historia& hist, const Opciones& opciones) { return escrita(hist, opciones, TEXTO); }
+std::string solucionEnTexto(const Historia& hist, const Opciones& opciones)
+{
+    return solucionEnTexto(cadenaDe(hist, false), opciones);
+}
+
+std::string solucionEnTexto(Cadena cadena, const Opciones& opciones) { return escrita(std::move(cadena), opciones, TEXTO); }
 
 } // namespace solucion

@@ -94,6 +94,25 @@ mkdir otra
 [ $? = 2 ] && grep -q 'no se encuentra el archivo de datos «m.txt»' otra/err ||
     { echo "the data file was not looked up in the current folder"; fallo=1; }
 
+# A session too long to write, a megabyte of row swaps on a 20 x 20, is
+# refused in a line without taking the memory of its every step.
+awk 'BEGIN { print 20, 20; for (i = 0; i < 20; i++) { f = ""; for (j = 0; j < 20; j++) f = f " " (i * 7 + j * 3) % 11 - 5; print f } }' >veinte.txt
+{ printf '0\nveinte.txt\n'; yes "$(printf '3\n1\n2')" | head -n 524280; printf '0\n'; } >larga
+for formato in latex texto; do
+    (
+        # The sanitizers reserve more than any limit would allow.
+        [ -n "${ASAN_OPTIONS:-}" ] || ulimit -v 300000
+        "$programa" --formato $formato larga >out 2>err
+        echo $? >estado
+    )
+    { [ "$(cat estado)" = 2 ] && [ ! -s out ] && [ "$(wc -l <err)" = 1 ] &&
+        grep -q '^opfilas-solucion: la sesión es demasiado larga para escribir su solución: 174760 pasos sobre una matriz de 20 x 20 (a lo más 2500)$' err; } ||
+        { echo "a session too long to write, --formato $formato: status $(cat estado)"; head -c 300 err; fallo=1; }
+done
+# A chain as long as the bound is written.
+{ printf '0\nveinte.txt\n'; yes "$(printf '3\n1\n2')" | head -n 7500; printf '0\n'; } >justa
+usa 0 'F₁ ↔ F₂' '' --formato texto justa
+
 # Output that cannot be written is not a solution.
 if [ -w /dev/full ]; then
     "$programa" buena >/dev/full 2>err

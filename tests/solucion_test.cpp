@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -115,6 +117,81 @@ TEST_F(CadenaAleatoria, TheChainEndsOnTheMatrixThatStandsGroupedOrNot)
             agrupados += e.pasos.size();
         ASSERT_EQ(sueltos, agrupados);
     }
+}
+
+// The chain built as the session goes, the runner keeping neither the
+// steps nor the transcript.
+struct EnCurso {
+    Cadena cadena;
+    std::size_t largo;
+    bool demasiadoLarga;
+};
+
+EnCurso enCurso(const std::string& respuestas, std::size_t pasos, std::size_t entradas = SIZE_MAX)
+{
+    Encadenado encadenado(pasos, entradas);
+    Peticion p;
+    p.respuestas = respuestas;
+    p.sirve = [](const std::string&) { return std::optional<std::string>(COLUMNA); };
+    p.oyente = &encadenado;
+    p.sinSalida = true;
+    const Ejecucion hecha = ejecutaSesion(p);
+    EXPECT_TRUE(hecha.sucesos.empty() && hecha.salida.empty());
+    const std::size_t largo = encadenado.largo();
+    const bool larga = encadenado.demasiadoLarga();
+    return {std::move(encadenado).cadena(), largo, larga};
+}
+
+bool mismaCadena(const Cadena& a, const Cadena& b)
+{
+    const auto mismoEslabon = [](const Eslabon& x, const Eslabon& y) {
+        return flechas(Cadena{.eslabones = {x}}) == flechas(Cadena{.eslabones = {y}}) && x.efecto == y.efecto &&
+               x.matriz == y.matriz;
+    };
+    return a.empezada == b.empezada && a.origen == b.origen && a.archivo == b.archivo && a.inicial == b.inicial &&
+           std::equal(a.eslabones.begin(), a.eslabones.end(), b.eslabones.begin(), b.eslabones.end(), mismoEslabon) &&
+           a.noInvertible == b.noInvertible && a.corte == b.corte && a.pasoCortado == b.pasoCortado &&
+           pasoEnTexto(a.paso) == pasoEnTexto(b.paso);
+}
+
+TEST_F(CadenaAleatoria, AsTheSessionGoesTheChainIsTheSameOrTooLongByItsFinalLength)
+{
+    const char* const pasos[] = {"3\n1\n2\n", "2\n2\n-2\n1\n", "1\n2\n-1\n", "-1\n", "-1\n", "200\n", "1\n1\n65536\n"};
+    for (int sesion = 0; sesion < 300; ++sesion) {
+        std::string respuestas = azar() % 8 == 0 ? "1\n" : "0\nej.txt\n";
+        const int cuantos = static_cast<int>(azar() % 14);
+        for (int k = 0; k < cuantos; ++k)
+            respuestas += pasos[azar() % std::size(pasos)];
+        respuestas += azar() % 3 == 0 ? "100\n" : azar() % 2 == 0 ? "0\n" : "";
+        caso(respuestas);
+        const Cadena entera = cadenaDe(historiaDeSesion(respuestas, COLUMNA), false);
+        const std::size_t maximo = azar() % 6;
+        const EnCurso hecha = enCurso(respuestas, maximo);
+        ASSERT_EQ(hecha.largo, entera.eslabones.size());
+        ASSERT_EQ(hecha.demasiadoLarga, entera.eslabones.size() > maximo);
+        if (!hecha.demasiadoLarga)
+            ASSERT_TRUE(mismaCadena(hecha.cadena, entera));
+    }
+}
+
+TEST(Encadenado, TheBoundCountsTheArrowsThatStandAndTheEntriesOfTheirMatrices)
+{
+    const std::string tres = ARCHIVO + CAMBIA + CAMBIA + CAMBIA; // a 3 x 3: 9 entries each
+    const struct {
+        std::string respuestas;
+        std::size_t pasos, entradas;
+        bool larga;
+    } casos[] = {
+        {tres + "0\n", 3, SIZE_MAX, false},
+        {tres + "0\n", 2, SIZE_MAX, true},
+        {tres + DESHAZ + "0\n", 2, SIZE_MAX, false},
+        {tres + DESHAZ + DESHAZ + "0\n", 2, SIZE_MAX, false}, // one level: the second does nothing
+        {tres + CAMBIA + DESHAZ + "0\n", 2, SIZE_MAX, true},
+        {tres + "0\n", 10, 27, false},
+        {tres + "0\n", 10, 26, true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(enCurso(c.respuestas, c.pasos, c.entradas).demasiadoLarga, c.larga) << c.respuestas << c.pasos;
 }
 
 TEST(Agrupa, TheAdditionsFromOneRowThatClearOneColumnShareAnArrow)
