@@ -111,6 +111,8 @@ std::string escrita(Cadena cadena, const Orden& orden)
         return solucionEnMarkdown(std::move(cadena), orden.opciones);
     case Formato::texto:
         return solucionEnTexto(std::move(cadena), orden.opciones);
+    case Formato::html:
+        return solucionEnHtml(std::move(cadena), orden.opciones);
     }
     return "";
 }

@@ -15,7 +15,8 @@ const char* const AYUDA =
     "\n"
     "Opciones:\n"
     "  --formato F  latex (por omisión): un documento para pdflatex;\n"
-    "               markdown: para aplicaciones de notas; texto: texto plano\n"
+    "               markdown: para aplicaciones de notas; texto: texto plano;\n"
+    "               html: una página para cualquier navegador, también de móvil\n"
     "  --barra K    la barra de una matriz ampliada, antes de sus últimas K columnas\n"
     "  --agrupa     en una sola flecha, las sumas seguidas que anulan una columna\n"
     "               con la misma fila\n"
@@ -53,6 +54,8 @@ bool leeFormato(const std::string& valor, Formato& formato)
         formato = Formato::markdown;
     else if (valor == "texto")
         formato = Formato::texto;
+    else if (valor == "html")
+        formato = Formato::html;
     else
         return false;
     return true;
@@ -125,9 +128,9 @@ Orden leeOrden(const std::vector<std::string>& argumentos)
             orden.opciones.agrupa = true;
         } else if (conValor(a, "--formato", argumentos, k, valor, falta)) {
             if (falta)
-                return fallo("--formato necesita un formato: latex, markdown o texto");
+                return fallo("--formato necesita un formato: latex, markdown, texto o html");
             if (!leeFormato(valor, orden.formato))
-                return fallo("formato desconocido: «" + valor + "» (latex, markdown o texto)");
+                return fallo("formato desconocido: «" + valor + "» (latex, markdown, texto o html)");
         } else if (conValor(a, "--barra", argumentos, k, valor, falta)) {
             if (falta || !leeBarra(valor, orden.opciones.barra))
                 return fallo("--barra necesita un número de columnas, de 1 en adelante");

@@ -7,9 +7,10 @@
 
 namespace solucion {
 
-std::string escrita(Cadena cadena, const Opciones& opciones, const Escritor& escritor)
+std::string escrita(Cadena cadena, const Opciones& opciones, const Escritor& escritor, const Encabezado* encabezado)
 {
     Partes partes;
+    partes.encabezado = encabezado;
     partes.titulo = titulo(cadena, escritor.nombre(cadena.archivo));
     if (!cadena.empezada) {
         partes.avisos.push_back(SIN_MATRIZ);

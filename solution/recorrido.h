@@ -18,6 +18,7 @@ struct Partes {
     std::vector<std::string> piezas;
     // The sentences after the chain, or the one saying there is none.
     std::vector<std::string> avisos;
+    const Encabezado* encabezado = nullptr; // what a grader puts above the chain
 };
 
 struct Escritor {
@@ -32,7 +33,8 @@ struct Escritor {
 
 // The chain as the session left it, one arrow a step; grouped here when
 // opciones ask.
-std::string escrita(Cadena cadena, const Opciones& opciones, const Escritor& escritor);
+std::string escrita(Cadena cadena, const Opciones& opciones, const Escritor& escritor,
+                    const Encabezado* encabezado = nullptr);
 
 // What an arrow carries in the plain formats, between blank lines: the name
 // of code 100 or 200, or each step as paso writes it, entre between them.

@@ -4,6 +4,7 @@
 #include "solution/cadena.h"
 
 #include <string>
+#include <vector>
 
 namespace solucion {
 
@@ -37,5 +38,17 @@ std::string solucionEnMarkdown(Cadena cadena, const Opciones& opciones = {});
 // The same in plain text, each matrix aligned as the program aligns it.
 std::string solucionEnTexto(const Historia& hist, const Opciones& opciones = {});
 std::string solucionEnTexto(Cadena cadena, const Opciones& opciones = {});
+
+// The same as one page of HTML for any browser, a phone's included: no
+// script and no request, its style inline, each fraction stacked with its
+// text for a screen reader, each operation over its arrow.
+std::string solucionEnHtml(const Historia& hist, const Opciones& opciones = {});
+
+// What a grader puts above the chain of a feedback file, as plain text.
+struct Encabezado {
+    std::string veredicto;          // "correcto"
+    std::vector<std::string> notas; // each a line of its own
+};
+std::string solucionEnHtml(Cadena cadena, const Opciones& opciones = {}, const Encabezado& encabezado = {});
 
 } // namespace solucion

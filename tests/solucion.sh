@@ -16,6 +16,7 @@ if ! command -v pdflatex >/dev/null 2>&1; then
     exit 77
 fi
 
+. "$(dirname "$0")/matrices.sh"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fallo=0
@@ -61,23 +62,6 @@ mkdir "$dir/nombre-raro"
 printf '2 2\n1 2\n3 4\n' >"$dir/nombre-raro/$raro"
 printf '0\n%s\n2\n2\n-3\n1\n0\n' "$raro" >"$dir/nombre-raro/respuestas"
 (compila "$dir/nombre-raro" respuestas) || fallo=1
-
-# matriz M N DIGITS: an M x N matrix of fractions whose terms have DIGITS
-# digits (0: small integers), by a fixed rule.
-matriz() {
-    awk -v m="$1" -v n="$2" -v d="$3" 'BEGIN {
-        print m, n; x = 12345; bajo = 10 ^ (d - 1)
-        for (i = 0; i < m; i++) {
-            fila = ""
-            for (j = 0; j < n; j++) {
-                x = (x * 16807) % 2147483647; p = bajo + x % bajo
-                x = (x * 16807) % 2147483647; q = bajo + x % bajo
-                fila = fila (j ? " " : "") (d == 0 ? x % 19 - 9 : (x % 2 ? "-" : "") p "/" q)
-            }
-            print fila
-        }
-    }'
-}
 
 # Wide, tall and large matrices, each over a few arrows: every line fits the
 # page, and TeX's memory holds them.

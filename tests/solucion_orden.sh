@@ -51,6 +51,7 @@ usa 0 'documentclass' '' buena
 usa 0 'F₂ → F₂ − 3·F₁' '' --formato texto buena
 usa 0 'F₂ → F₂ − 3·F₁' '' --formato=texto buena
 usa 0 '^\$\$$' '' --formato markdown buena
+usa 0 "<html lang=\"es\">" "" --formato html buena
 usa 0 'R_2 \\to R_2 - 3R_1' '' --letra R buena
 usa 0 'array}{c|c}' '' --barra 1 buena
 usa 0 '^Uso: opfilas-solucion' '' --help

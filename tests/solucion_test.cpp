@@ -340,3 +340,25 @@ TEST(Formatos, ASessionWithoutItsMatrixHasNothingToShow)
     EXPECT_NE(solucionEnMarkdown(h).find(SIN_MATRIZ), std::string::npos);
     EXPECT_NE(solucionEnLatex(h).find(SIN_MATRIZ), std::string::npos);
 }
+
+TEST(Html, AGradersVerdictAndNotesAboveTheChainEscapedAsEveryName)
+{
+    Historia h = historiaDeSesion(ARCHIVO + SUMA + "0\n");
+    h.archivo = "<b>&\"'.txt";
+    const Encabezado encabezado{"incorrecto", {"la meta no se alcanzó: <2 de 3>", "copia de «A & B»\x01"}};
+    const std::string html = solucionEnHtml(cadenaDe(h, false), {}, encabezado);
+    const std::size_t titulo = html.find("<h1>Solución: &lt;b&gt;&amp;&quot;&#39;.txt</h1>\n");
+    const std::size_t bloque = html.find("<section class=\"encabezado\">\n<p class=\"veredicto\">incorrecto</p>\n<ul>\n"
+                                         "<li>la meta no se alcanzó: &lt;2 de 3&gt;</li>\n<li>copia de «A &amp; B»?</li>\n"
+                                         "</ul>\n</section>\n<div class=\"cadena\">\n");
+    EXPECT_NE(titulo, std::string::npos) << html;
+    EXPECT_NE(bloque, std::string::npos) << html;
+    EXPECT_LT(titulo, bloque);
+    // Without one, nothing stands between the title and the chain.
+    EXPECT_NE(solucionEnHtml(h).find("</h1>\n<div class=\"cadena\">\n"), std::string::npos);
+    // An entry and an operation as a reader sees them: a minus sign, the
+    // fraction stacked with its text.
+    EXPECT_NE(html.find("<td>" + std::string("\xE2\x88\x92") + "4</td><td><span class=\"fr\"><span class=\"sr\">5/3</span>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<span class=\"op\">F₂ → F₂ + 8·F₁</span>"), std::string::npos);
+}
