@@ -2,17 +2,13 @@
 
 #include "generator/fraccion.h"
 #include "generator/pedido.h"
+#include "generator/version.h"
 #include "generator/referencia.h"
 
 #include <string>
 #include <vector>
 
 namespace generador {
-
-// The generator's choices belong to this version: the same seed and options
-// give the same exercises in every release that writes it. A change to any
-// draw, bound or check that alters an exercise is a new version.
-inline constexpr int VERSION_GENERADOR = 1;
 
 // The tries of one exercise before the search gives up.
 inline constexpr int INTENTOS = 400;

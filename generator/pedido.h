@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comandos/orden.h"
 #include "generator/formas.h"
 #include "generator/referencia.h"
 
@@ -50,9 +51,12 @@ struct Error {
 };
 using Lectura = std::variant<Pedido, Ayuda, Version, Error>;
 
-// semillaAlAzar is the seed taken when none is given.
-Lectura leePedido(const std::vector<std::string>& argumentos, std::uint64_t semillaAlAzar);
+// The command: its name, version and table of options.
+const comandos::Comando& comando();
 
-extern const char TEXTO_AYUDA[];
+// The command line once read against the table; semillaAlAzar is the seed
+// taken when none is given.
+Lectura pedidoDe(const comandos::Argumentos& argumentos, std::uint64_t semillaAlAzar);
+Lectura leePedido(const std::vector<std::string>& argumentos, std::uint64_t semillaAlAzar);
 
 } // namespace generador

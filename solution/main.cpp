@@ -3,7 +3,6 @@
 #include "runner/ejecutor.h"
 #include "services/plataforma.h"
 #include "services/salida.h"
-#include "solution/avisos.h"
 #include "solution/cadena.h"
 #include "solution/orden.h"
 #include "runner/respuestas.h"
@@ -20,8 +19,6 @@ using namespace solucion;
 
 namespace {
 
-const int USO_INCORRECTO = 2;
-
 // The usual causes in Spanish; the system's words for the rest.
 std::string causa(int error)
 {
@@ -37,12 +34,7 @@ std::string causa(int error)
     }
 }
 
-int falla(const std::string& mensaje)
-{
-    // What the user typed may hold anything; the terminal gets it legible.
-    std::fprintf(stderr, "opfilas-solucion: %s\n", nombreLegible(mensaje).c_str());
-    return USO_INCORRECTO;
-}
+int falla(const std::string& mensaje) { return comandos::falla(comando(), mensaje, comandos::USO_ERRONEO); }
 
 // The whole of a file just opened, or its first limite bytes and one more
 // (closed after, unless it is standard input); or nothing with errno's cause.
@@ -117,19 +109,12 @@ std::string escrita(Cadena cadena, const Orden& orden)
     return "";
 }
 
-std::string demasiadoLarga(const Encadenado& encadenado, const Matriz& inicial)
+std::string demasiadoLarga(const Encadenado& encadenado)
 {
+    const Matriz& inicial = encadenado.inicial();
     return "la sesión es demasiado larga para escribir su solución: " + std::to_string(encadenado.largo()) +
            " pasos sobre una matriz de " + std::to_string(inicial.m) + " x " + std::to_string(inicial.n) + " (a lo más " +
            std::to_string(encadenado.maximo()) + ")";
-}
-
-int escribe(const std::string& texto)
-{
-    escribeBytes(texto.data(), texto.size());
-    if (const int error = cierraSalida(); error != 0)
-        return falla(std::string("error al escribir la salida: ") + std::strerror(error));
-    return 0;
 }
 
 int resuelve(const Orden& orden)
@@ -155,21 +140,22 @@ int resuelve(const Orden& orden)
     peticion.sinSalida = true;
     ejecutaSesion(peticion);
     const Fin fin = encadenado.comoAcabo();
-    const bool larga = encadenado.demasiadoLarga();
-    const std::string largaPorque = larga ? demasiadoLarga(encadenado, encadenado.inicial()) : "";
+    const std::string larga = encadenado.demasiadoLarga() ? demasiadoLarga(encadenado) : "";
     Cadena cadena = std::move(encadenado).cadena();
     if (!cadena.empezada)
         return falla(sinMatriz(fin, datos));
     if (orden.opciones.barra >= cadena.inicial.n)
         return falla("--barra " + std::to_string(orden.opciones.barra) + " no deja columnas antes de la barra: la matriz tiene " +
                      std::to_string(cadena.inicial.n));
-    if (larga)
-        return falla(largaPorque);
+    if (!larga.empty())
+        return falla(larga);
     if (orden.formato == Formato::latex && !cabeEnLatex(cadena))
         return falla("una matriz de " + std::to_string(cadena.inicial.m) + " x " + std::to_string(cadena.inicial.n) +
                      " no cabe en una página de LaTeX (a lo más " + std::to_string(LADO_MAXIMO_LATEX) + " filas y " +
                      std::to_string(LADO_MAXIMO_LATEX) + " columnas); pruebe --formato texto");
-    return escribe(escrita(std::move(cadena), orden));
+    const std::string texto = escrita(std::move(cadena), orden);
+    escribeBytes(texto.data(), texto.size());
+    return 0;
 }
 
 } // namespace
@@ -178,16 +164,8 @@ int main(int argc, char** argv)
 {
     entradaYSalidaBinarias();
     consolaEnUtf8();
-    const Orden orden = leeOrden(argumentosEnUtf8(argc, argv));
-    switch (orden.que) {
-    case Orden::Que::ayuda:
-        return escribe(AYUDA);
-    case Orden::Que::version:
-        return escribe("opfilas-solucion " OPFILAS_VERSION "\n");
-    case Orden::Que::error:
-        return falla(orden.error);
-    case Orden::Que::solucion:
-        break;
-    }
-    return resuelve(orden);
+    return comandos::ejecuta(comando(), argumentosEnUtf8(argc, argv), [](const comandos::Argumentos& a) {
+        const Orden orden = ordenDe(a);
+        return orden.que == Orden::Que::error ? comandos::rechaza(comando(), orden.error) : resuelve(orden);
+    });
 }

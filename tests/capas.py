@@ -7,7 +7,7 @@ import re
 import sys
 
 # From the bottom up.
-CARPETAS = ["services", "rational", "matrix", "input", "display", "dialogue", "notation", "runner",
+CARPETAS = ["services", "comandos", "rational", "matrix", "input", "display", "dialogue", "notation", "runner",
             "solution", "grader", "generator"]
 
 fuente = sys.argv[1]

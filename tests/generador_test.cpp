@@ -453,11 +453,11 @@ TEST(Generador, BadOptionsAreRefusedWithOneLine)
         {{"--filas", "3x", "--columnas", "3", "c"}, "no «3x»"},
         {{"--filas", "3", "--columnas", "3", "--rango", "4", "c"}, "el rango de una matriz de 3 x 3 va de 1 a 3, no 4"},
         {{"--filas", "3", "--columnas", "3", "--rango", "0", "c"}, "va de 1 a 3, no 0"},
-        {{"--filas", "3", "--columnas", "3", "--objetivo", "diagonal", "c"}, "objetivo desconocido: «diagonal»"},
-        {{"--filas", "3", "--columnas", "3", "--tipo", "sistema", "c"}, "tipo desconocido: «sistema»"},
-        {{"--filas", "3", "--columnas", "3", "--semilla", "1", "--semilla", "2", "c"}, "--semilla aparece dos veces"},
+        {{"--filas", "3", "--columnas", "3", "--objetivo", "diagonal", "c"}, "--objetivo debe ser reducida, escalonada, triangular o identidad, no «diagonal»"},
+        {{"--filas", "3", "--columnas", "3", "--tipo", "sistema", "c"}, "--tipo debe ser matriz, sistema-determinado, sistema-indeterminado, sistema-incompatible o inversa, no «sistema»"},
+        {{"--filas", "3", "--columnas", "3", "--semilla", "1", "--semilla", "2", "c"}, "opción repetida: --semilla"},
         {{"--filas", "3", "--columnas", "3", "--semilla", "18446744073709551616", "c"}, "--semilla debe ser"},
-        {{"--filas", "3", "--columnas", "3", "--otra", "c"}, "opción desconocida: «--otra»"},
+        {{"--filas", "3", "--columnas", "3", "--otra", "c"}, "opción desconocida: --otra"},
         {{"--filas", "3", "--columnas", "3", "--cantidad"}, "falta el valor de --cantidad"},
         {{"--filas", "3", "--columnas", "3", "--cantidad", "1000", "c"}, "--cantidad debe ser un entero de 1 a 999"},
         {{"--filas", "3", "--columnas", "3", "--max-elemento", "12", "--max-numerador", "10", "c"}, "--max-elemento no puede pasar"},
@@ -487,7 +487,9 @@ TEST(Generador, BadOptionsAreRefusedWithOneLine)
         EXPECT_NE(e->mensaje.find(c.dice), std::string::npos) << todas << "\n" << e->mensaje;
         EXPECT_EQ(e->mensaje.find('\n'), std::string::npos) << e->mensaje;
     }
-    EXPECT_TRUE(std::holds_alternative<Ayuda>(leePedido({"--filas", "x", "--help"}, 1)));
+    // A wrong argument wins over --help.
+    EXPECT_TRUE(std::holds_alternative<Error>(leePedido({"--filas", "x", "--help"}, 1)));
+    EXPECT_TRUE(std::holds_alternative<Ayuda>(leePedido({"--filas", "3", "--help"}, 1)));
     EXPECT_TRUE(std::holds_alternative<Version>(leePedido({"--version"}, 1)));
 }
 

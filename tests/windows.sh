@@ -93,6 +93,14 @@ for codigo in utf8 ansi; do
     fi
 done
 
+# The answers recorded by --graba under a name in no ANSI code page of
+# Spanish, taken from the wide command line: the Linux session and file.
+grabadas="respuestas de Dvořák.txt"
+sesion "$trabajo/graba-linux" "$linux" --graba "$grabadas" <"$acentos/tecleado"
+sesion "$trabajo/graba-wine" wine "$programa" --graba "$grabadas" <"$acentos/tecleado"
+{ diff -r "$trabajo/graba-linux" "$trabajo/graba-wine" && cmp "$acentos/tecleado" "$trabajo/graba-wine/$grabadas"; } ||
+    { fallos+=(graba); echo "opfilas.exe --graba «$grabadas»: not the Linux session and file"; }
+
 # The commands beside the program, as a teacher or a student runs them: each
 # run under Linux and under Wine in a copy of its folder of its own, the
 # same standard output, standard error and status, and the same files left
