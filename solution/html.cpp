@@ -57,7 +57,7 @@ std::string nombreEnHtml(const std::string& archivo) { return escapado(nombreLeg
 const char* const MENOS = "\xE2\x88\x92";
 
 // An entry; a fraction stacked, its text for whoever cannot see it.
-std::string racEnHtml(const rac& r)
+std::string racEnHtml(rac r)
 {
     const std::string signo = r.num < 0 ? MENOS : "";
     const std::int64_t num = r.num < 0 ? -static_cast<std::int64_t>(r.num) : r.num;
@@ -129,7 +129,12 @@ std::string documentoEnHtml(const Partes& partes, const Opciones&)
     return t + "</main>\n</body>\n</html>\n";
 }
 
-const Escritor HTML = {nombreEnHtml, matrizEnHtml, flechaEnHtml, operacionEnHtml, documentoEnHtml};
+std::string incognitaEnHtml(int k) { return "x" + subindiceEnTexto(k + 1); }
+std::string coeficienteEnHtml(rac r) { return r.num == r.den ? "" : racEnHtml(r); }
+std::string tal(const std::string& formula) { return formula; }
+const EstiloDeSistema SISTEMA = {incognitaEnHtml, racEnHtml, coeficienteEnHtml, " + ", " − ", "−", tal};
+
+const Escritor HTML = {nombreEnHtml, matrizEnHtml, flechaEnHtml, operacionEnHtml, documentoEnHtml, &SISTEMA};
 
 } // namespace
 

@@ -102,7 +102,7 @@ std::string documentoEnLatex(const Partes& partes, const Opciones& opciones)
 
 std::string nombreEnTexttt(const std::string& archivo) { return "\\texttt{" + nombreEnLatex(archivo) + "}"; }
 
-const Escritor LATEX = {nombreEnTexttt, matrizEnLinea, flechaEnLatex, operacionEnLatex, documentoEnLatex};
+const Escritor LATEX = {nombreEnTexttt, matrizEnLinea, flechaEnLatex, operacionEnLatex, documentoEnLatex, &SISTEMA_EN_LATEX};
 
 } // namespace
 

@@ -41,4 +41,18 @@ std::string operacionEnLatex(const Paso& paso, const Notacion& notacion)
     return operacion.empty() ? "" : "$" + operacion + "$";
 }
 
+namespace {
+
+std::string incognitaEnLatex(int k)
+{
+    const std::string numero = std::to_string(k + 1);
+    return "x_" + (numero.size() == 1 ? numero : "{" + numero + "}");
+}
+std::string coeficienteEnLatex(rac r) { return r.num == r.den ? "" : racEnLatex(r); }
+std::string enLinea(const std::string& formula) { return "$" + formula + "$"; }
+
+} // namespace
+
+const EstiloDeSistema SISTEMA_EN_LATEX = {incognitaEnLatex, racEnLatex, coeficienteEnLatex, " + ", " - ", "-", enLinea};
+
 } // namespace solucion

@@ -2,6 +2,7 @@
 
 #include "notation/notacion.h"
 #include "solution/cadena.h"
+#include "solution/sistema.h"
 
 #include <string>
 
@@ -20,5 +21,8 @@ std::string rotuloEnLatex(const Eslabon& eslabon, const Notacion& notacion);
 // A step in inline math, for a sentence: "$F_1 \\to 2F_1$" ("" for codes
 // 100 and 200).
 std::string operacionEnLatex(const Paso& paso, const Notacion& notacion);
+
+// The system's sentence in inline math.
+extern const EstiloDeSistema SISTEMA_EN_LATEX;
 
 } // namespace solucion

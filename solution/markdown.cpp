@@ -33,7 +33,7 @@ std::string flechaEnMarkdown(const Eslabon& eslabon, const Notacion& notacion)
 
 std::string documentoEnMarkdown(const Partes& partes, const Opciones&) { return documentoPlano("# ", partes); }
 
-const Escritor MARKDOWN = {nombreEnMarkdown, bloque, flechaEnMarkdown, operacionEnLatex, documentoEnMarkdown};
+const Escritor MARKDOWN = {nombreEnMarkdown, bloque, flechaEnMarkdown, operacionEnLatex, documentoEnMarkdown, &SISTEMA_EN_LATEX};
 
 } // namespace
 

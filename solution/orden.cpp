@@ -48,6 +48,8 @@ comandos::Comando hazComando()
                 entero("--barra", "K", 1, 100000, "la barra de una matriz ampliada, antes de sus últimas K columnas"),
                 bandera("--agrupa", "en una sola flecha, las sumas seguidas que anulan una columna\n"
                                     "con la misma fila"),
+                bandera("--sistema", "la matriz es la ampliada de un sistema (con la barra antes de\n"
+                                     "su última columna): la solución termina con lo que dice"),
                 texto("--letra", "R", "las filas se llaman R₁, R₂, ... en vez de F₁, F₂, ...", esNombreDeFila,
                       "una letra, o hasta 8, sin acentos (por ejemplo R)"),
             }};
@@ -80,6 +82,9 @@ Orden ordenDe(const comandos::Argumentos& a)
     orden.formato = formatoDe(comandos::textoDe(a, "--formato", "latex"));
     orden.opciones.barra = static_cast<int>(comandos::enteroDe(a, "--barra", static_cast<std::uint64_t>(orden.opciones.barra)));
     orden.opciones.agrupa = comandos::dada(a, "--agrupa");
+    orden.opciones.sistema = comandos::dada(a, "--sistema");
+    if (orden.opciones.sistema && orden.opciones.barra == 0)
+        orden.opciones.barra = 1;
     orden.opciones.notacion.letra = comandos::textoDe(a, "--letra", orden.opciones.notacion.letra);
     if (a.posicionales.empty())
         orden.error = "falta el archivo de respuestas";
@@ -87,6 +92,8 @@ Orden ordenDe(const comandos::Argumentos& a)
         orden.error = "sobra «" + a.posicionales[1] + "»: se reproduce un solo archivo de respuestas";
     else
         orden.respuestas = a.posicionales[0];
+    if (orden.error.empty() && orden.opciones.sistema && orden.opciones.barra != 1)
+        orden.error = "--sistema pone la barra antes de la última columna: sobra --barra " + std::to_string(orden.opciones.barra);
     if (!orden.error.empty())
         orden.que = Orden::Que::error;
     return orden;

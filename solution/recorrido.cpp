@@ -27,6 +27,9 @@ std::string escrita(Cadena cadena, const Opciones& opciones, const Escritor& esc
     const std::string corte = avisoDelCorte(cadena, escritor.operacion(cadena.paso, opciones.notacion));
     if (!corte.empty())
         partes.avisos.push_back(corte);
+    if (opciones.sistema)
+        partes.avisos.push_back(fraseDelSistema(sistemaDe(cadena.eslabones.empty() ? cadena.inicial : cadena.eslabones.back().matriz),
+                                                *escritor.sistema));
     return escritor.documento(partes, opciones);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solution/sistema.h"
 #include "solution/solucion.h"
 
 #include <string>
@@ -29,6 +30,7 @@ struct Escritor {
     // A step named inside a sentence ("" for codes 100 and 200).
     std::string (*operacion)(const Paso& paso, const Notacion& notacion);
     std::string (*documento)(const Partes& partes, const Opciones& opciones);
+    const EstiloDeSistema* sistema;
 };
 
 // The chain as the session left it, one arrow a step; grouped here when

@@ -19,6 +19,7 @@ struct Opciones {
     Notacion notacion; // its letter: ASCII letters only
     int barra = 0;     // the bar of an augmented matrix before its last barra columns (0: none)
     bool agrupa = false; // the additions from one row that clear one column over one arrow
+    bool sistema = false; // the matrix an augmented system: the chain ends with what it says
 };
 
 // A document for pdflatex that needs amsmath alone (and graphicx, part of

@@ -44,7 +44,7 @@ std::string flechaEnTexto(const Eslabon& eslabon, const Notacion& notacion)
 
 std::string documentoEnTexto(const Partes& partes, const Opciones&) { return documentoPlano("", partes); }
 
-const Escritor TEXTO = {nombreLegible, matrizEnTexto, flechaEnTexto, pasoEnTexto, documentoEnTexto};
+const Escritor TEXTO = {nombreLegible, matrizEnTexto, flechaEnTexto, pasoEnTexto, documentoEnTexto, &SISTEMA_EN_TEXTO};
 
 } // namespace
 

@@ -101,7 +101,7 @@ def texto_plano(ruta):
         lineas = [l for l in b.split("\n") if l]
         if lineas and all(re.fullmatch(r"[\s\d/|-]+", l) for l in lineas):
             matrices.append([[c for c in l.split() if c != "|"] for l in lineas])
-        elif lineas and not lineas[0].startswith("La "):
+        elif lineas and not lineas[-1].endswith("."):  # not a sentence
             ops.append(lineas)
     return titulo, ops, matrices
 

@@ -54,6 +54,9 @@ usa 0 '^\$\$$' '' --formato markdown buena
 usa 0 "<html lang=\"es\">" "" --formato html buena
 usa 0 'R_2 \\to R_2 - 3R_1' '' --letra R buena
 usa 0 'array}{c|c}' '' --barra 1 buena
+usa 0 'aún no dice la solución del sistema' '' --sistema --formato texto buena
+usa 0 'array}{c|c}' '' --sistema buena
+usa 2 '' '--sistema pone la barra antes de la última columna: sobra --barra 2' --sistema --barra 2 buena
 usa 0 '^Uso: opfilas-solucion' '' --help
 usa 0 '^opfilas-solucion [0-9]' '' --version
 usa 0 'F₂ → F₂ − 3·F₁' '' --formato texto con-marca

@@ -7,6 +7,7 @@
 #include "runner/ejecutor.h"
 #include "solution/avisos.h"
 #include "solution/cadena.h"
+#include "solution/sistema.h"
 #include "solution/solucion.h"
 
 #include <gtest/gtest.h>
@@ -361,4 +362,75 @@ TEST(Html, AGradersVerdictAndNotesAboveTheChainEscapedAsEveryName)
     EXPECT_NE(html.find("<td>" + std::string("\xE2\x88\x92") + "4</td><td><span class=\"fr\"><span class=\"sr\">5/3</span>"),
               std::string::npos);
     EXPECT_NE(html.find("<span class=\"op\">F₂ → F₂ + 8·F₁</span>"), std::string::npos);
+}
+
+namespace {
+
+// A matrix of integers and fractions written as "1 -1/2; 0 3".
+Matriz matrizDeTexto(const std::string& filas)
+{
+    Matriz a;
+    std::istringstream lineas(filas);
+    std::string fila;
+    while (std::getline(lineas, fila, ';')) {
+        std::istringstream entradas(fila);
+        std::string e;
+        int n = 0;
+        while (entradas >> e) {
+            const std::size_t barra = e.find('/');
+            a.entradas.push_back(normalDe(std::stoi(e.substr(0, barra)), barra == std::string::npos ? 1 : std::stoi(e.substr(barra + 1))));
+            ++n;
+        }
+        a.n = n;
+        ++a.m;
+    }
+    return a;
+}
+
+} // namespace
+
+TEST(Sistema, WhatTheReducedMatrixSays)
+{
+    const struct {
+        const char* matriz;
+        const char* texto;
+        const char* latex;
+    } casos[] = {
+        {"1 0 0 2; 0 1 0 -1/3; 0 0 1 0", "El sistema tiene una sola solución: x₁ = 2, x₂ = −1/3, x₃ = 0.",
+         "El sistema tiene una sola solución: $x_1 = 2$, $x_2 = -\\frac{1}{3}$, $x_3 = 0$."},
+        {"1 0 3 2; 0 1 -1 1; 0 0 0 0", "El sistema tiene infinitas soluciones: x₃ libre; x₁ = 2 − 3x₃, x₂ = 1 + x₃.",
+         "El sistema tiene infinitas soluciones: $x_3$ libre; $x_1 = 2 - 3x_3$, $x_2 = 1 + x_3$."},
+        {"1 -1/2 0 3/7 0; 0 0 1 -2 -5", "El sistema tiene infinitas soluciones: x₂, x₄ libres; x₁ = (1/2)x₂ − (3/7)x₄, x₃ = −5 + 2x₄.",
+         "El sistema tiene infinitas soluciones: $x_2$, $x_4$ libres; $x_1 = \\frac{1}{2}x_2 - \\frac{3}{7}x_4$, "
+         "$x_3 = -5 + 2x_4$."},
+        {"0 0 0; 0 0 0", "El sistema tiene infinitas soluciones: x₁, x₂ libres.",
+         "El sistema tiene infinitas soluciones: $x_1$, $x_2$ libres."},
+        {"1 2 0; 0 0 1; 0 0 0", "El sistema es incompatible: la fila 2 dice 0 = 1.",
+         "El sistema es incompatible: la fila 2 dice $0 = 1$."},
+        {"0 0 0 0 0 0 0 0 0 0 0 1 4", "El sistema tiene infinitas soluciones: x₁, x₂, x₃, x₄, x₅, x₆, x₇, x₈, x₉, x₁₀, x₁₁ libres; x₁₂ = 4.",
+         "El sistema tiene infinitas soluciones: $x_1$, $x_2$, $x_3$, $x_4$, $x_5$, $x_6$, $x_7$, $x_8$, $x_9$, $x_{10}$, $x_{11}$ libres; "
+         "$x_{12} = 4$."},
+    };
+    for (const auto& c : casos) {
+        const Sistema s = sistemaDe(matrizDeTexto(c.matriz));
+        EXPECT_EQ(fraseDelSistema(s, SISTEMA_EN_TEXTO), c.texto) << c.matriz;
+        EXPECT_EQ(sistemaEnTexto(matrizDeTexto(c.matriz)), c.texto) << c.matriz;
+    }
+    // What is not the reduced form says nothing of the system yet: a pivot
+    // not 1, an entry above a pivot, a row of zeros above a pivot, pivots
+    // out of order.
+    for (const char* matriz : {"2 0 1; 0 1 1", "1 1 1; 0 1 1", "0 0 0; 1 0 1", "0 1 1; 1 0 1"})
+        EXPECT_EQ(sistemaDe(matrizDeTexto(matriz)).tipo, Sistema::Tipo::noReducida) << matriz;
+
+    // In each format, after the chain.
+    for (const auto& c : casos) {
+        Historia h = historiaDeSesion(ARCHIVO + "0\n");
+        h.inicial = matrizDeTexto(c.matriz);
+        Opciones sistema;
+        sistema.sistema = true;
+        EXPECT_NE(solucionEnTexto(h, sistema).find(std::string("\n\n") + c.texto + "\n"), std::string::npos);
+        EXPECT_NE(solucionEnLatex(h, sistema).find(std::string("\n\\noindent ") + c.latex + "\n\\end{document}"), std::string::npos);
+        EXPECT_NE(solucionEnMarkdown(h, sistema).find(std::string("\n") + c.latex + "\n"), std::string::npos);
+        EXPECT_NE(solucionEnHtml(h, sistema).find("<p>El sistema "), std::string::npos);
+    }
 }
