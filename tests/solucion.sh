@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The worked solution in LaTeX of every session in tests/solucion, of the
-# example exercise as the README shows it, and of a session whose data
-# file's name holds every character TeX treats specially, and of wide, tall
-# and large matrices, made by the command from the session's folder and
+# example exercise as the students' guide shows it, and of a session whose
+# data file's name holds every character TeX treats specially, and of wide,
+# tall and large matrices, made by the command from the session's folder and
 # compiled by pdflatex: each must compile with the packages of every LaTeX
 # and have no line wider than the page. Skipped without
 # pdflatex (texlive-latex-base).

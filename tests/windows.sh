@@ -48,6 +48,9 @@ programas=(opfilas opfilas-corrige opfilas-solucion opfilas-ejercicio)
 for exe in "${programas[@]}"; do
     [ -f "$zip/$exe.exe" ] || { echo "the zip has no opfilas-$version-win64/$exe.exe"; exit 1; }
 done
+for f in README.md doc/alumnos.md doc/docentes.md doc/desarrollo.md examples/ejemplo.txt; do
+    [ -f "$zip/$f" ] || { echo "the zip has no opfilas-$version-win64/$f"; exit 1; }
+done
 programa=$zip/opfilas.exe
 
 # Wine's own folder, made once here, and quiet: the program writes nothing on
