@@ -54,9 +54,9 @@ Cadena cadenaDe(const Historia& hist, bool agrupa);
 Cadena agrupada(Cadena cadena);
 
 // The longest chain a worked solution is written for: a handout holds some
-// dozens of arrows, and ten thousand, or a million entries in all, are
-// hundreds of pages.
-inline constexpr std::size_t PASOS_MAXIMOS = 10000, ENTRADAS_MAXIMAS = 1000000;
+// dozens of arrows, and ten thousand, or a quarter of a million entries in
+// all, are hundreds of pages (and, in HTML, some 40 MB).
+inline constexpr std::size_t PASOS_MAXIMOS = 10000, ENTRADAS_MAXIMAS = 250000;
 
 // Listens to a session and builds its chain as it goes, so that a long
 // session is never held whole: beyond pasos arrows, or entradas entries in

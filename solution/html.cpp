@@ -116,6 +116,7 @@ std::string documentoEnHtml(const Partes& partes, const Opciones&)
                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                     "<title>" + partes.titulo + "</title>\n<style>\n" + ESTILO + "</style>\n</head>\n<body>\n<main>\n"
                     "<h1>" + partes.titulo + "</h1>\n";
+    t.reserve(largoDe(partes) + 64 * partes.piezas.size() + t.size());
     if (partes.encabezado != nullptr)
         t += encabezadoEnHtml(*partes.encabezado);
     if (partes.cadena != nullptr) {
@@ -126,7 +127,8 @@ std::string documentoEnHtml(const Partes& partes, const Opciones&)
     }
     for (const std::string& aviso : partes.avisos)
         t += "<p>" + aviso + "</p>\n";
-    return t + "</main>\n</body>\n</html>\n";
+    t += "</main>\n</body>\n</html>\n";
+    return t;
 }
 
 std::string incognitaEnHtml(int k) { return "x" + subindiceEnTexto(k + 1); }

@@ -97,7 +97,8 @@ std::string documentoEnLatex(const Partes& partes, const Opciones& opciones)
         t += maquetada(partes, opciones);
     for (const std::string& aviso : partes.avisos)
         t += (partes.cadena != nullptr ? "\n" : "") + std::string("\\noindent ") + aviso + "\n";
-    return t + "\\end{document}\n";
+    t += "\\end{document}\n";
+    return t;
 }
 
 std::string nombreEnTexttt(const std::string& archivo) { return "\\texttt{" + nombreEnLatex(archivo) + "}"; }

@@ -96,6 +96,7 @@ std::string maquetada(const Partes& partes, const Opciones& opciones)
     inicios.push_back(anchos.size());
 
     std::string t;
+    t.reserve(largoDe(partes) + 32 * inicios.size());
     if (tamano.escala < 1)
         t += std::string("{") + tamano.orden + "\\setlength{\\arraycolsep}{" + tamano.separacion + "}\n";
     const double entradasPorMatriz = static_cast<double>(cadena.inicial.m) * cadena.inicial.n;

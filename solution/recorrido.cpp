@@ -44,9 +44,20 @@ std::string flechaPlana(const Eslabon& eslabon, const Notacion& notacion,
     return "\n" + t + "\n\n";
 }
 
+std::size_t largoDe(const Partes& partes)
+{
+    std::size_t largo = 0;
+    for (const std::string& pieza : partes.piezas)
+        largo += pieza.size();
+    for (const std::string& aviso : partes.avisos)
+        largo += aviso.size();
+    return largo;
+}
+
 std::string documentoPlano(const std::string& marca, const Partes& partes)
 {
     std::string t = marca + partes.titulo + "\n";
+    t.reserve(largoDe(partes) + t.size() + 2 * partes.avisos.size() + 1);
     if (partes.cadena != nullptr) {
         t += "\n";
         for (const std::string& pieza : partes.piezas)

@@ -38,6 +38,9 @@ struct Escritor {
 std::string escrita(Cadena cadena, const Opciones& opciones, const Escritor& escritor,
                     const Encabezado* encabezado = nullptr);
 
+// The bytes of the pieces and sentences, to make room for the document at once.
+std::size_t largoDe(const Partes& partes);
+
 // What an arrow carries in the plain formats, between blank lines: the name
 // of code 100 or 200, or each step as paso writes it, entre between them.
 std::string flechaPlana(const Eslabon& eslabon, const Notacion& notacion,

@@ -112,11 +112,11 @@ for formato in latex texto; do
         echo $? >estado
     )
     { [ "$(cat estado)" = 2 ] && [ ! -s out ] && [ "$(wc -l <err)" = 1 ] &&
-        grep -q '^opfilas-solucion: la sesión es demasiado larga para escribir su solución: 174760 pasos sobre una matriz de 20 x 20 (a lo más 2500)$' err; } ||
+        grep -q '^opfilas-solucion: la sesión es demasiado larga para escribir su solución: 174760 pasos sobre una matriz de 20 x 20 (a lo más 625)$' err; } ||
         { echo "a session too long to write, --formato $formato: status $(cat estado)"; head -c 300 err; fallo=1; }
 done
 # A chain as long as the bound is written.
-{ printf '0\nveinte.txt\n'; yes "$(printf '3\n1\n2')" | head -n 7500; printf '0\n'; } >justa
+{ printf '0\nveinte.txt\n'; yes "$(printf '3\n1\n2')" | head -n 1875; printf '0\n'; } >justa
 usa 0 'F₁ ↔ F₂' '' --formato texto justa
 
 # Output that cannot be written is not a solution.
