@@ -1,9 +1,9 @@
 #pragma once
 
-#include "generator/fraccion.h"
 #include "generator/pedido.h"
-#include "generator/version.h"
 #include "generator/referencia.h"
+#include "generator/version.h"
+#include "metas/fraccion.h"
 
 #include <string>
 #include <vector>
@@ -38,7 +38,7 @@ struct Ejercicio {
     std::string archivo;
     Tabla matriz;
     Tabla reducida; // the matrix's reduced form: a system's solution, an inverse
-    Recorrido solucion;
+    SolucionDeReferencia solucion;
     std::string datos;
     std::string respuestas;
     std::string esperado; // the program's transcript of respuestas

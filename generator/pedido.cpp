@@ -10,12 +10,12 @@ namespace generador {
 
 namespace {
 
-const std::array<std::pair<const char*, Objetivo>, 4> OBJETIVOS{{
-    {"reducida", Objetivo::reducida},
-    {"escalonada", Objetivo::escalonada},
-    {"triangular", Objetivo::triangular},
-    {"identidad", Objetivo::identidad},
-}};
+const std::array<std::pair<const char*, Meta>, METAS.size()> OBJETIVOS = [] {
+    std::array<std::pair<const char*, Meta>, METAS.size()> nombres;
+    for (std::size_t k = 0; k < METAS.size(); ++k)
+        nombres[k] = {nombreDeMeta(METAS[k]), METAS[k]};
+    return nombres;
+}();
 
 const std::array<std::pair<const char*, Tipo>, 5> TIPOS{{
     {"matriz", Tipo::matriz},
@@ -134,15 +134,15 @@ Rangos rangosDe(const Pedido& p)
 // What the goal asks of the type and the size.
 std::string objetivoImposible(const Pedido& p)
 {
-    if (p.tipo == Tipo::inversa && p.objetivo != Objetivo::reducida)
+    if (p.tipo == Tipo::inversa && p.objetivo != Meta::reducida)
         return "con --tipo inversa el objetivo es reducida: [A | I] se lleva a [I | inversa de A]";
-    if (esSistema(p.tipo) && p.objetivo == Objetivo::identidad)
+    if (esSistema(p.tipo) && p.objetivo == Meta::identidad)
         return "el objetivo de un sistema es reducida, escalonada o triangular, no identidad";
-    if (p.objetivo == Objetivo::identidad && (p.filas != p.columnas || p.rango != p.filas))
+    if (p.objetivo == Meta::identidad && (p.filas != p.columnas || p.rango != p.filas))
         return "el objetivo identidad pide una matriz cuadrada de rango completo, no de " +
                dimensiones(p.filas, p.columnas) + " y rango " + std::to_string(p.rango);
-    if ((p.objetivo == Objetivo::escalonada || p.objetivo == Objetivo::triangular) && p.filas == 1)
-        return std::string("una matriz de una fila ya es ") + nombreDe(p.objetivo) + ": no hay ejercicio";
+    if ((p.objetivo == Meta::escalonada || p.objetivo == Meta::triangular) && p.filas == 1)
+        return std::string("una matriz de una fila ya es ") + nombreDeMeta(p.objetivo) + ": no hay ejercicio";
     return "";
 }
 
@@ -180,14 +180,6 @@ int columnasEscritas(const Pedido& p) { return p.tipo == Tipo::inversa ? 2 * p.c
 bool esSistema(Tipo tipo)
 {
     return tipo == Tipo::sistemaDeterminado || tipo == Tipo::sistemaIndeterminado || tipo == Tipo::sistemaIncompatible;
-}
-
-const char* nombreDe(Objetivo objetivo)
-{
-    for (const auto& [texto, valor] : OBJETIVOS)
-        if (valor == objetivo)
-            return texto;
-    return "";
 }
 
 const char* nombreDe(Tipo tipo)
@@ -243,7 +235,7 @@ std::string ordenDe(const Pedido& p)
 {
     std::string orden = "opfilas-ejercicio --filas " + std::to_string(p.filas) + " --columnas " +
                         std::to_string(p.columnas) + " --rango " + std::to_string(p.rango) + " --objetivo " +
-                        nombreDe(p.objetivo) + " --tipo " + nombreDe(p.tipo) + " --semilla " + std::to_string(p.semilla);
+                        nombreDeMeta(p.objetivo) + " --tipo " + nombreDe(p.tipo) + " --semilla " + std::to_string(p.semilla);
     if (p.cantidad > 0)
         orden += " --cantidad " + std::to_string(p.cantidad);
     orden += " --max-elemento " + std::to_string(p.maxElemento) + " --max-numerador " +
@@ -284,7 +276,7 @@ Lectura pedidoDe(const comandos::Argumentos& argumentos, std::uint64_t semillaAl
     // a replay never overflows.
     p.cotas.numerador = l.entero("--max-numerador", 99);
     p.cotas.denominador = l.entero("--max-denominador", 12);
-    p.objetivo = deNombre(comandos::textoDe(argumentos, "--objetivo"), OBJETIVOS, Objetivo::reducida);
+    p.objetivo = deNombre(comandos::textoDe(argumentos, "--objetivo"), OBJETIVOS, Meta::reducida);
     p.tipo = deNombre(comandos::textoDe(argumentos, "--tipo"), TIPOS, Tipo::matriz);
     p.semilla = comandos::enteroDe(argumentos, "--semilla", semillaAlAzar);
     if (!l.error && p.maxElemento > p.cotas.numerador)

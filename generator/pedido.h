@@ -20,7 +20,7 @@ struct Pedido {
     int filas = 0;
     int columnas = 0;  // for a system, its unknowns and the column of its right-hand side
     int rango = 0;     // for a system, that of its coefficients
-    Objetivo objetivo = Objetivo::reducida;
+    Meta objetivo = Meta::reducida;
     Tipo tipo = Tipo::matriz;
     std::uint64_t semilla = 0;
     int cantidad = 0;  // 0: one exercise, without the class's folders
@@ -33,7 +33,6 @@ struct Pedido {
 int columnasEscritas(const Pedido& p);
 bool esSistema(Tipo tipo);
 
-const char* nombreDe(Objetivo objetivo);
 const char* nombreDe(Tipo tipo);
 
 // The options again, as one command line that gives the same exercises.

@@ -8,7 +8,7 @@ import sys
 
 # From the bottom up.
 CARPETAS = ["services", "comandos", "rational", "matrix", "input", "display", "dialogue", "notation", "runner",
-            "solution", "grader", "generator"]
+            "metas", "solution", "grader", "generator"]
 
 fuente = sys.argv[1]
 usa = {}
