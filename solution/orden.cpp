@@ -20,6 +20,14 @@ bool esNombreDeFila(const std::string& valor)
     return true;
 }
 
+std::vector<std::string> nombresDeMetas()
+{
+    std::vector<std::string> nombres;
+    for (const Meta meta : METAS)
+        nombres.push_back(nombreDeMeta(meta));
+    return nombres;
+}
+
 comandos::Comando hazComando()
 {
     using namespace comandos;
@@ -50,6 +58,9 @@ comandos::Comando hazComando()
                                     "con la misma fila"),
                 bandera("--sistema", "la matriz es la ampliada de un sistema (con la barra antes de\n"
                                      "su última columna): la solución termina con lo que dice"),
+                eleccion("--meta", "META", nombresDeMetas(),
+                         "la meta del ejercicio (" + listaDeMetas() + "):\n"
+                         "el título la nombra y la solución dice si la sesión la alcanzó"),
                 texto("--letra", "R", "las filas se llaman R₁, R₂, ... en vez de F₁, F₂, ...", esNombreDeFila,
                       "una letra, o hasta 8, sin acentos (por ejemplo R)"),
             }};
@@ -83,6 +94,8 @@ Orden ordenDe(const comandos::Argumentos& a)
     orden.opciones.barra = static_cast<int>(comandos::enteroDe(a, "--barra", static_cast<std::uint64_t>(orden.opciones.barra)));
     orden.opciones.agrupa = comandos::dada(a, "--agrupa");
     orden.opciones.sistema = comandos::dada(a, "--sistema");
+    if (comandos::dada(a, "--meta"))
+        orden.opciones.meta = metaDeNombre(comandos::textoDe(a, "--meta", ""));
     if (orden.opciones.sistema && orden.opciones.barra == 0)
         orden.opciones.barra = 1;
     orden.opciones.notacion.letra = comandos::textoDe(a, "--letra", orden.opciones.notacion.letra);

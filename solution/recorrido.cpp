@@ -11,7 +11,7 @@ std::string escrita(Cadena cadena, const Opciones& opciones, const Escritor& esc
 {
     Partes partes;
     partes.encabezado = encabezado;
-    partes.titulo = titulo(cadena, escritor.nombre(cadena.archivo));
+    partes.titulo = titulo(cadena, escritor.nombre(cadena.archivo)) + (opciones.meta ? enElTitulo(*opciones.meta) : "");
     if (!cadena.empezada) {
         partes.avisos.push_back(SIN_MATRIZ);
         return escritor.documento(partes, opciones);
@@ -27,6 +27,8 @@ std::string escrita(Cadena cadena, const Opciones& opciones, const Escritor& esc
     const std::string corte = avisoDelCorte(cadena, escritor.operacion(cadena.paso, opciones.notacion));
     if (!corte.empty())
         partes.avisos.push_back(corte);
+    if (opciones.meta)
+        partes.avisos.push_back(avisoDeLaMeta(cadena, *opciones.meta));
     if (opciones.sistema)
         partes.avisos.push_back(fraseDelSistema(sistemaDe(cadena.eslabones.empty() ? cadena.inicial : cadena.eslabones.back().matriz),
                                                 *escritor.sistema));

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "notation/notacion.h"
+#include "metas/meta.h"
 #include "solution/cadena.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct Opciones {
     int barra = 0;     // the bar of an augmented matrix before its last barra columns (0: none)
     bool agrupa = false; // the additions from one row that clear one column over one arrow
     bool sistema = false; // the matrix an augmented system: the chain ends with what it says
+    std::optional<Meta> meta; // the goal named in the title, and whether the session met it
 };
 
 // A document for pdflatex that needs amsmath alone (and graphicx, part of

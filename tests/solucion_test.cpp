@@ -434,3 +434,30 @@ TEST(Sistema, WhatTheReducedMatrixSays)
         EXPECT_NE(solucionEnHtml(h, sistema).find("<p>El sistema "), std::string::npos);
     }
 }
+
+TEST(Meta, TheTitleNamesTheGoalAndTheEndSaysWhetherTheSessionMetIt)
+{
+    const std::string reduce = "2\n2\n-3\n1\n1\n2\n-1/2\n2\n1\n-2\n2\n"; // the 2 x 2 typed, to the identity
+    const struct {
+        std::string respuestas;
+        Meta meta;
+        const char* aviso;
+    } casos[] = {
+        {"1\n2\n2\n1\n2\n3\n4\n" + reduce + "0\n", Meta::identidad, "Meta alcanzada."},
+        {"1\n2\n2\n1\n2\n3\n4\n" + reduce + "0\n", Meta::reducida, "Meta alcanzada."},
+        {"1\n2\n2\n1\n2\n3\n4\n0\n", Meta::escalonada, "Meta no alcanzada: no es escalonada: el pivote de la fila 2 no está a la derecha del de la fila 1."},
+        {"1\n2\n2\n1\n2\n3\n4\n100\n", Meta::reducida, "Meta no alcanzada: atajo: código 100."},
+        {"1\n2\n2\n1\n2\n3\n4\n200\n", Meta::identidad, "Meta no alcanzada: atajo: código 200."},
+    };
+    for (const auto& c : casos) {
+        Opciones opciones;
+        opciones.meta = c.meta;
+        const Historia h = historiaDeSesion(c.respuestas);
+        const std::string texto = solucionEnTexto(h, opciones);
+        EXPECT_EQ(primeraLinea(texto), std::string("Solución: teclado") + enElTitulo(c.meta)) << c.respuestas;
+        EXPECT_NE(texto.find(std::string("\n\n") + c.aviso + "\n"), std::string::npos) << texto;
+        EXPECT_NE(solucionEnLatex(h, opciones).find(std::string("\\noindent ") + c.aviso + "\n"), std::string::npos);
+        EXPECT_NE(solucionEnHtml(h, opciones).find(std::string("<p>") + c.aviso + "</p>"), std::string::npos);
+        EXPECT_EQ(primeraLinea(solucionEnMarkdown(h, opciones)), "# " + primeraLinea(texto));
+    }
+}
