@@ -58,7 +58,7 @@ usa 0 'aún no dice la solución del sistema' '' --sistema --formato texto buena
 usa 0 'array}{c|c}' '' --sistema buena
 usa 2 '' '--sistema pone la barra antes de la última columna: sobra --barra 2' --sistema --barra 2 buena
 usa 0 '^Solución: m.txt (meta: forma escalonada reducida)$' '' --meta reducida --formato texto buena
-usa 0 '^Meta no alcanzada: no es escalonada' '' --meta reducida --formato texto buena
+usa 0 '^Meta no alcanzada: un pivote no es 1: el de la fila 2.$' '' --meta reducida --formato texto buena
 usa 2 '' '--meta debe ser reducida, escalonada, triangular o identidad, no «bogus»' --meta bogus buena
 usa 0 '^Uso: opfilas-solucion' '' --help
 usa 0 '^opfilas-solucion [0-9]' '' --version
