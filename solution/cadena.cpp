@@ -68,6 +68,8 @@ void Encadenado::pide(const Paso& paso)
 
 void Encadenado::termina(Efecto efecto, Matr A, int m, int n)
 {
+    if (pedidos_ == 0)
+        return; // as a Historia keeps it: an end belongs to a step asked
     // Only the chain's own steps need their matrix.
     const bool guarda = efecto == Efecto::reducida || efecto == Efecto::inversa ||
                         (efecto == Efecto::hecho && cadena_.paso.codigo != CODIGO_DESHACER);
