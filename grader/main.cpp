@@ -52,7 +52,7 @@ Preparado deUnArchivo(const Orden& orden)
         return p;
     }
     const fs::path ruta = rutaDeUtf8(orden.ejercicio);
-    const Lectura datos = leeArchivo(ruta, TAMANO_MAXIMO_EJERCICIO);
+    const ArchivoLeido datos = leeArchivo(ruta, TAMANO_MAXIMO_EJERCICIO);
     if (!datos.error.empty()) {
         p.error = "no se puede leer el archivo del ejercicio " + entreComillas(orden.ejercicio) + ": " + datos.error;
         return p;
@@ -116,7 +116,7 @@ struct HojaLeida {
 
 HojaLeida leeLaHoja(const Orden& orden)
 {
-    const Lectura leida = leeArchivo(rutaDeUtf8(orden.hoja), TAMANO_MAXIMO_HOJA);
+    const ArchivoLeido leida = leeArchivo(rutaDeUtf8(orden.hoja), TAMANO_MAXIMO_HOJA);
     const std::string nombre = "la hoja " + entreComillas(orden.hoja);
     if (!leida.error.empty())
         return {{}, "no se puede leer " + nombre + ": " + leida.error};
@@ -128,19 +128,14 @@ HojaLeida leeLaHoja(const Orden& orden)
     return {std::move(l.hoja), ""};
 }
 
-// The answers as read, for telling copies apart: empty for a file not read.
-Corregido corregido(const Entrega& entrega, const Preparado& p, std::string& respuestas)
+// The answers as read go to respuestas, for telling copies apart; nothing
+// for a file not read.
+void gradua(const Entrega& entrega, const Preparado& p, bool textoEnLinea, Corregido& c, std::string& respuestas)
 {
-    const campus::Alumno alumno = campus::alumnoDeRuta(entrega.archivo);
-    Corregido c{entrega.archivo, entrega.alumno, {}};
-    if (alumno.plataforma != campus::Plataforma::ninguna) {
-        c.alumno = alumno.nombre;
-        c.participante = alumno.participante;
-    }
-    Lectura leida = entrega.error.empty() ? leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS) : Lectura{"", entrega.error};
+    ArchivoLeido leida = entrega.error.empty() ? leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS) : ArchivoLeido{"", entrega.error};
     // A platform's text box comes as a page: its lines are the answers.
     const bool entera = leida.error.empty() && leida.bytes.size() <= TAMANO_MAXIMO_RESPUESTAS;
-    if (entera && alumno.textoEnLinea)
+    if (entera && textoEnLinea)
         leida.bytes = campus::lineasDeHtml(leida.bytes);
     if (entera)
         respuestas = respuestasDe(leida.bytes).texto;
@@ -153,6 +148,23 @@ Corregido corregido(const Entrega& entrega, const Preparado& p, std::string& res
         c.veredicto = std::move(hecho.veredicto);
         if (hecho.ejercicio != nullptr)
             c.ejercicio = hecho.ejercicio->rotulo;
+    }
+}
+
+Corregido corregido(const Entrega& entrega, const Preparado& p, std::string& respuestas)
+{
+    const campus::Alumno alumno = campus::alumnoDeRuta(entrega.archivo);
+    Corregido c{entrega.archivo, entrega.alumno, {}};
+    if (alumno.plataforma != campus::Plataforma::ninguna) {
+        c.alumno = alumno.nombre;
+        c.participante = alumno.participante;
+    }
+    // One file that cannot be held is its own error, not the class's.
+    try {
+        gradua(entrega, p, alumno.textoEnLinea, c, respuestas);
+    } catch (const std::bad_alloc&) {
+        c.veredicto = sinCalificar(SIN_MEMORIA_PARA_LA_SESION);
+        c.ejercicio.clear();
     }
     return c;
 }

@@ -124,7 +124,7 @@ std::string otroTexto(std::string_view texto)
 
 } // namespace
 
-Respuestas respuestasDe(std::string_view bytes)
+Respuestas textoDeRespuestas(std::string_view bytes)
 {
     if (bytes.empty())
         return rechazo("vacío");

@@ -35,7 +35,7 @@ TEST(Respuestas, TextIsReadAsMeant)
         {"0\n m.txt\n", "0\n m.txt\n", ""},
     };
     for (const auto& c : casos) {
-        const Respuestas r = respuestasDe(c.bytes);
+        const Respuestas r = textoDeRespuestas(c.bytes);
         EXPECT_EQ(r.error, "") << c.bytes;
         EXPECT_EQ(r.texto, c.texto) << c.bytes;
         EXPECT_EQ(r.nota, c.nota) << c.bytes;
@@ -70,11 +70,11 @@ TEST(Respuestas, WhatIsNotAnAnswersFileIsRefusedWithItsReason)
         {"   0\n   matriz.txt\n\t3\n", "cada línea empieza con espacios (sangría): opfilas rechaza así cada respuesta"},
     };
     for (const auto& c : casos) {
-        const Respuestas r = respuestasDe(c.bytes);
+        const Respuestas r = textoDeRespuestas(c.bytes);
         EXPECT_EQ(r.error, c.error) << c.bytes.substr(0, 20);
         EXPECT_EQ(r.texto, "") << c.bytes.substr(0, 20);
     }
-    EXPECT_EQ(respuestasDe(std::string(TAMANO_MAXIMO_RESPUESTAS, '\n')).error, "");
+    EXPECT_EQ(textoDeRespuestas(std::string(TAMANO_MAXIMO_RESPUESTAS, '\n')).error, "");
 }
 
 TEST(Respuestas, TheProgramsOwnTranscriptIsTold)
