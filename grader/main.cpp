@@ -138,7 +138,7 @@ void gradua(const Entrega& entrega, const Preparado& p, bool textoEnLinea, Corre
     if (entera && textoEnLinea)
         leida.bytes = campus::lineasDeHtml(leida.bytes);
     if (entera)
-        respuestas = respuestasDe(leida.bytes).texto;
+        respuestas = textoDeRespuestas(leida.bytes).texto;
     if (!leida.error.empty()) {
         c.veredicto = sinCalificar(leida.error);
     } else if (!p.clase) {

@@ -83,6 +83,6 @@ TEST(Respuestas, TheProgramsOwnTranscriptIsTold)
     std::ostringstream transcripcion;
     transcripcion << f.rdbuf();
     ASSERT_FALSE(transcripcion.str().empty());
-    EXPECT_EQ(respuestasDe(transcripcion.str()).error,
+    EXPECT_EQ(textoDeRespuestas(transcripcion.str()).error,
               "es la transcripción (la salida de opfilas), no el archivo de respuestas");
 }
