@@ -130,7 +130,8 @@ HojaLeida leeLaHoja(const Orden& orden)
 
 // The answers as read go to respuestas, for telling copies apart; nothing
 // for a file not read.
-void gradua(const Entrega& entrega, const Preparado& p, bool textoEnLinea, Corregido& c, std::string& respuestas)
+void gradua(const Entrega& entrega, const Preparado& p, bool textoEnLinea, Corregido& c, std::string& respuestas,
+            Oyente* tambien)
 {
     ArchivoLeido leida = entrega.error.empty() ? leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS) : ArchivoLeido{"", entrega.error};
     // A platform's text box comes as a page: its lines are the answers.
@@ -142,16 +143,17 @@ void gradua(const Entrega& entrega, const Preparado& p, bool textoEnLinea, Corre
     if (!leida.error.empty()) {
         c.veredicto = sinCalificar(leida.error);
     } else if (!p.clase) {
-        c.veredicto = corrige(leida.bytes, p.ejercicios.front(), p.opciones);
+        c.veredicto = corrige(leida.bytes, p.ejercicios.front(), p.opciones, tambien);
     } else {
-        EnClase hecho = corrigeEnClase(leida.bytes, p.ejercicios, p.opciones);
+        EnClase hecho = corrigeEnClase(leida.bytes, p.ejercicios, p.opciones, tambien);
         c.veredicto = std::move(hecho.veredicto);
         if (hecho.ejercicio != nullptr)
             c.ejercicio = hecho.ejercicio->rotulo;
     }
 }
 
-Corregido corregido(const Entrega& entrega, const Preparado& p, std::string& respuestas)
+// With cadenas, the session's chain is kept there too, for its feedback.
+Corregido corregido(const Entrega& entrega, const Preparado& p, std::string& respuestas, Cadenas* cadenas)
 {
     const campus::Alumno alumno = campus::alumnoDeRuta(entrega.archivo);
     Corregido c{entrega.archivo, entrega.alumno, {}};
@@ -159,9 +161,13 @@ Corregido corregido(const Entrega& entrega, const Preparado& p, std::string& res
         c.alumno = alumno.nombre;
         c.participante = alumno.participante;
     }
+    solucion::Encadenado encadenado(solucion::PASOS_MAXIMOS, solucion::ENTRADAS_MAXIMAS);
     // One file that cannot be held is its own error, not the class's.
     try {
-        gradua(entrega, p, alumno.textoEnLinea, c, respuestas);
+        gradua(entrega, p, alumno.textoEnLinea, c, respuestas, cadenas != nullptr ? &encadenado : nullptr);
+        if (cadenas != nullptr && !encadenado.demasiadoLarga())
+            if (solucion::Cadena cadena = std::move(encadenado).cadena(); cadena.empezada)
+                cadenas->emplace(c.archivo, std::move(cadena));
     } catch (const std::bad_alloc&) {
         c.veredicto = sinCalificar(SIN_MEMORIA_PARA_LA_SESION);
         c.ejercicio.clear();
@@ -207,18 +213,24 @@ int corrigeTodo(const Orden& orden)
         return usoErroneo("ningún archivo de respuestas en lo dado");
     std::vector<Corregido> resultados;
     std::vector<std::string> respuestas(entregas.size());
+    Cadenas cadenas;
+    const bool conRetroalimentacion = !orden.retroalimentacion.empty();
     resultados.reserve(entregas.size());
     for (std::size_t k = 0; k < entregas.size(); ++k)
-        resultados.push_back(corregido(entregas[k], p, respuestas[k]));
+        resultados.push_back(corregido(entregas[k], p, respuestas[k], conRetroalimentacion ? &cadenas : nullptr));
     anotaCopias(resultados, respuestas);
     ordena(resultados);
 
     const Recuento recuento = recuentoDe(resultados);
     const int estado = recuento.incorrectos == 0 && recuento.errores == 0 ? 0 : 1;
-    if (!orden.retroalimentacion.empty())
-        if (const std::string no = escribeArchivos(orden.retroalimentacion, retroalimentacion(resultados, orden.parcial));
+    if (conRetroalimentacion) {
+        solucion::Opciones opciones;
+        opciones.meta = p.opciones.meta;
+        if (const std::string no = escribeArchivos(orden.retroalimentacion,
+                                                   retroalimentacion(resultados, orden.parcial, cadenas, opciones));
             !no.empty())
             return usoErroneo(no);
+    }
     if (!orden.hoja.empty())
         return escribeHoja(hoja.hoja, resultados, orden.parcial, estado);
     const std::string texto = orden.formato == Formato::tabla

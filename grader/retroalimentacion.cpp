@@ -71,9 +71,24 @@ std::string pagina(const std::string& titulo, const std::vector<const Corregido*
     return p + "</main>\n</body>\n</html>\n";
 }
 
+// What the worked solution's page says above the chain: whose it is, and
+// each file's verdict.
+solucion::Encabezado encabezadoDe(const std::string& titulo, const std::vector<const Corregido*>& archivos)
+{
+    const auto veredicto = [](const Corregido& c) {
+        const std::string notas = notasEnLinea(c.veredicto);
+        return "«" + nombreDeArchivo(c.archivo) + "»: " + nombreDeJuicio(c.veredicto.juicio) + (notas.empty() ? "" : ": " + notas);
+    };
+    solucion::Encabezado e{titulo + " — " + veredicto(*archivos.front()), {}};
+    for (std::size_t k = 1; k < archivos.size(); ++k)
+        e.notas.push_back("también entregó " + veredicto(*archivos[k]));
+    return e;
+}
+
 } // namespace
 
-std::vector<ArchivoNuevo> retroalimentacion(const std::vector<Corregido>& resultados, bool parcial)
+std::vector<ArchivoNuevo> retroalimentacion(const std::vector<Corregido>& resultados, bool parcial, const Cadenas& cadenas,
+                                            const solucion::Opciones& opciones)
 {
     // Each student's files, students in the results' order.
     std::vector<std::string> orden;
@@ -97,7 +112,10 @@ std::vector<ArchivoNuevo> retroalimentacion(const std::vector<Corregido>& result
         usadas.insert(carpeta);
         const std::string titulo = suyos.front()->alumno.empty() ? nombreDeArchivo(suyos.front()->archivo)
                                                                  : suyos.front()->alumno;
-        archivos.push_back({carpeta + "/opfilas.html", pagina(titulo, suyos)});
+        const auto cadena = cadenas.find(suyos.front()->archivo);
+        archivos.push_back({carpeta + "/opfilas.html",
+                            cadena == cadenas.end() ? pagina(titulo, suyos)
+                                                    : solucion::solucionEnHtml(cadena->second, opciones, encabezadoDe(titulo, suyos))});
     }
     return archivos;
 }
