@@ -8,6 +8,7 @@ one core (taskset -c 0); medians of several runs. The figures are printed,
 not asserted. Usage: hoja.py BUILD_DIR [FILES] [RUNS]"""
 import csv
 import os
+import resource
 import random
 import statistics
 import subprocess
@@ -40,11 +41,31 @@ def genera(dir):
 
 
 def cronometra(orden, cwd):
+    """The wall time and the processor time (user and system) of one run."""
+    antes = resource.getrusage(resource.RUSAGE_CHILDREN)
     inicio = time.perf_counter()
     proceso = subprocess.run(["taskset", "-c", "0"] + orden, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     if proceso.returncode not in (0, 1):
         sys.exit("the grader ended with status %d: %s" % (proceso.returncode, proceso.stderr.decode()))
+    despues = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cpu = despues.ru_utime - antes.ru_utime + despues.ru_stime - antes.ru_stime
+    return time.perf_counter() - inicio, cpu
+
+
+def disco(dir, tamano):
+    """What the disk alone takes for as many new folders, each with a file of that size."""
+    inicio = time.perf_counter()
+    for k in range(archivos):
+        carpeta = os.path.join(dir, "disco", "%05d" % k)
+        os.makedirs(carpeta)
+        with open(os.path.join(carpeta, "opfilas.html"), "wb") as f:
+            f.write(b"x" * tamano)
     return time.perf_counter() - inicio
+
+
+def mediana(corridas):
+    corridas = list(corridas)
+    return statistics.median(c[0] for c in corridas), statistics.median(c[1] for c in corridas)
 
 
 with tempfile.TemporaryDirectory() as dir:
@@ -52,11 +73,13 @@ with tempfile.TemporaryDirectory() as dir:
     with open(os.path.join(dir, "matriz.txt"), "wb") as f:
         f.write(open(os.path.join(ejercicio, "matriz.txt"), "rb").read())
     corrige = os.path.join(construccion, "opfilas-corrige")
-    sin = statistics.median(cronometra([corrige, "--csv", "reducida", "matriz.txt", "entregas"], dir)
-                            for _ in range(veces))
-    con = statistics.median(cronometra([corrige, "--hoja", "hoja.csv", "--retroalimentacion", "retro-%d" % k,
-                                        "reducida", "matriz.txt", "entregas"], dir) for k in range(veces))
-    print("%d answers files in a Moodle download, one core, medians of %d runs:" % (archivos, veces))
-    print("  opfilas-corrige --csv:                              %6.2f s" % sin)
-    print("  opfilas-corrige --hoja --retroalimentacion:         %6.2f s" % con)
-    print("  ratio: %.2f (target: at most 2)" % (con / sin))
+    sin = mediana(cronometra([corrige, "--csv", "reducida", "matriz.txt", "entregas"], dir) for _ in range(veces))
+    con = mediana(cronometra([corrige, "--hoja", "hoja.csv", "--retroalimentacion", "retro-%d" % k,
+                              "reducida", "matriz.txt", "entregas"], dir) for k in range(veces))
+    pagina = os.path.getsize(os.path.join(dir, "retro-0", os.listdir(os.path.join(dir, "retro-0"))[0], "opfilas.html"))
+    print("%d answers files in a Moodle download, one core, medians of %d runs (wall, processor):" % (archivos, veces))
+    print("  opfilas-corrige --csv:                        %6.2f s  %6.2f s" % sin)
+    print("  opfilas-corrige --hoja --retroalimentacion:   %6.2f s  %6.2f s" % con)
+    print("  of which the disk alone (as many folders and pages of %d bytes, by Python): %.2f s"
+          % (pagina, disco(dir, pagina)))
+    print("  ratio: %.2f wall, %.2f processor (target: at most 2)" % (con[0] / sin[0], con[1] / sin[1]))

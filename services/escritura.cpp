@@ -58,6 +58,8 @@ public:
         if (f == nullptr)
             return false;
         hechos.push_back(ruta);
+        // Written whole at once: no buffer to size, so no call to ask the file's.
+        std::setvbuf(f, nullptr, _IONBF, 0);
         const bool escrito = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
         return std::fclose(f) == 0 && escrito;
     }
