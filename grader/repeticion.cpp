@@ -135,21 +135,6 @@ Seguida sigue(const std::string& respuestas, const Servidor& sirve, const Opcion
     return {std::move(s), seguidor.ejercicio, enElMenu};
 }
 
-std::string ultimaParte(const std::string& nombre)
-{
-    const std::size_t barra = nombre.find_last_of("/\\");
-    return barra == std::string::npos ? nombre : nombre.substr(barra + 1);
-}
-
-char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Names differing only in ASCII case: the generated names are lower-case
-// ASCII, and Windows and the page open a name typed in either case.
-bool mismoNombre(const std::string& a, const std::string& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return minuscula(x) == minuscula(y); });
-}
-
 const Ejercicio* delArchivo(const std::vector<Ejercicio>& clase, const std::string& nombre)
 {
     const std::string archivo = ultimaParte(nombre);
@@ -160,15 +145,6 @@ const Ejercicio* delArchivo(const std::vector<Ejercicio>& clase, const std::stri
         if (mismoNombre(e.nombre, archivo))
             return &e;
     return nullptr;
-}
-
-// What a class's data file was typed as, when only its letters' case differs.
-std::string otraCaja(const std::string& tecleado, const Ejercicio& e)
-{
-    const std::string archivo = ultimaParte(tecleado);
-    if (archivo == e.nombre)
-        return "";
-    return "nombre del archivo de datos con otras mayúsculas: " + entreComillas(archivo) + " por " + entreComillas(e.nombre);
 }
 
 const Ejercicio* deLaMatriz(const std::vector<Ejercicio>& clase, const Matriz& inicial)
@@ -195,7 +171,7 @@ EnClase enLaClase(const std::string& respuestas, const std::vector<Ejercicio>& c
     if (r.ejercicio != nullptr) {
         EnClase hecho{calificaSeguida(std::move(r.seguida), r.acabaEnElMenu, *r.ejercicio, opciones), r.ejercicio};
         if (servido != nullptr)
-            if (std::string nota = otraCaja(*tecleado, *servido); !nota.empty())
+            if (std::string nota = notaDelNombre(*tecleado, *servido); !nota.empty())
                 hecho.veredicto.notas.push_back(std::move(nota));
         return hecho;
     }
@@ -228,9 +204,16 @@ Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Op
         const Respuestas respuestas = textoDeRespuestas(bytes);
         if (!respuestas.error.empty())
             return sinCalificar(respuestas.error);
-        Seguida r = sigue(respuestas.texto, elDe(ejercicio), opciones, [&ejercicio](Origen, const Matriz&) { return &ejercicio; },
-                          tambien);
+        std::optional<std::string> tecleado;
+        const Servidor sirve = [&](const std::string& nombre) {
+            tecleado = nombre;
+            return std::optional<std::string>(ejercicio.datos);
+        };
+        Seguida r = sigue(respuestas.texto, sirve, opciones, [&ejercicio](Origen, const Matriz&) { return &ejercicio; }, tambien);
         Veredicto v = calificaSeguida(std::move(r.seguida), r.acabaEnElMenu, ejercicio, opciones);
+        if (tecleado)
+            if (std::string nota = notaDelNombre(*tecleado, ejercicio); !nota.empty())
+                v.notas.push_back(std::move(nota));
         if (!respuestas.nota.empty())
             v.notas.push_back(respuestas.nota);
         return v;

@@ -399,3 +399,20 @@ TEST(CorrigeEnClase, AClassOfOne)
     }
     EXPECT_EQ(corrigeEnClase(solucionSinCero(), {}, con(Meta::identidad)).veredicto.juicio, Juicio::error);
 }
+
+TEST(Corrector, ADataFileTypedByAnotherNameGetsANote)
+{
+    const Ejercicio e{"matriz.txt", "", {}, std::nullopt};
+    const struct {
+        const char* tecleado;
+        const char* nota;
+    } casos[] = {
+        {"matriz.txt", ""},
+        {"carpeta/matriz.txt", ""},
+        {"C:\\clase\\matriz.txt", ""},
+        {"MATRIZ.TXT", "nombre del archivo de datos con otras mayúsculas: «MATRIZ.TXT» por «matriz.txt»"},
+        {"ej-02-k6s.txt", "tecleó el archivo de datos «ej-02-k6s.txt», no «matriz.txt»: ¿es de otro ejercicio?"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(notaDelNombre(c.tecleado, e), c.nota) << c.tecleado;
+}
