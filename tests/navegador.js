@@ -196,6 +196,13 @@ function respondeMidiendo(linea) {
 
 const pausa = ms => new Promise(r => setTimeout(r, ms));
 
+// "Nueva sesión", its steps not downloaded dropped when it asks.
+async function empiezaOtra(p = pagina) {
+    await p.click('#nueva');
+    if (await p.$eval('#confirmaNueva', d => d.open))
+        await p.click('#nuevaSinDescarga');
+}
+
 // What a button downloads, once the browser has written all of it; the page
 // must name it so. Chromium drops now and then a download that follows
 // another closely, whoever clicks: the button is pressed again then.
@@ -261,7 +268,7 @@ prueba('the example exercise, typed: its transcript and its answers, named after
     const fin = await esperaFin();
     assert.strictEqual(fin.estado, 0);
     assert.match(fin.palabras, /normalmente/);
-    assert.strictEqual(fin.foco, 'nueva', 'the focus is not on "Nueva sesión" at the end');
+    assert.strictEqual(fin.foco, 'transcripcion', 'the focus is not on the finished transcript, which the keyboard scrolls');
     const salida = await descarga('#bajarTranscripcion', 'transcripcion.txt');
     assert.ok(salida.equals(esperado), 'the downloaded transcript is not esperado.txt');
     const leidas = await descarga('#bajarRespuestas', 'respuestas-matriz.txt');
@@ -274,7 +281,7 @@ prueba('a data file loaded through the button, its name clicked at the prompt, t
     const archivo = path.join(trabajo, 'cargado.txt');
     fs.writeFileSync(archivo, datos);
     await carga(archivo);
-    await pagina.click('#nueva');
+    await empiezaOtra();
     await teclea('0');
     await esperaPregunta();
     await pagina.evaluate(() => [...document.querySelectorAll('#lista button')].find(b => b.textContent === 'cargado.txt').click());
@@ -287,7 +294,7 @@ prueba('a data file loaded through the button, its name clicked at the prompt, t
 });
 
 prueba('a refused answer rings the bell and the page says what it expects; an overflow ends with status 1, in words', async () => {
-    await pagina.click('#nueva');
+    await empiezaOtra();
     const campanas = () => pagina.evaluate(() => Number(document.body.dataset.campanas || 0));
     const ayuda = () => textoDe('#ayuda');
     const antes = await campanas();
@@ -322,7 +329,7 @@ prueba('a refused answer rings the bell and the page says what it expects; an ov
                            'the step that overflowed, in the history');
     assert.ok((await descarga('#bajarRespuestas', 'respuestas.txt')).equals(
         Buffer.from('x\n1\n25\n2\n2\n65536\n1/0\n1\n1\n65536\n9\n1\n1\n65536\n')), 'a keyboard session\'s answers');
-    await pagina.click('#nueva');
+    await empiezaOtra();
     await esperaPregunta();
     assert.match(await transcripcion(), / 1\/0  1 \?  $/);
     assert.strictEqual(await textoDe('#estado'), '');
@@ -376,14 +383,14 @@ const ESCRITAS = ['F2-3F1', 'f1 ↔ F3', '1/2F1', 'deshacer', '-F2', 'F₃ → F
 
 prueba('the Operación line gives the answers and the transcript of typing them; what it cannot read is refused in words', async () => {
     const inicio = ['0', 'invertible-3x3.txt'];
-    await pagina.click('#nueva');
+    await empiezaOtra();
     for (const linea of [...inicio, ...TECLEADAS, '0'])
         await teclea(linea);
     await esperaFin();
     const tecleada = { texto: await transcripcion(), salida: await descarga('#bajarTranscripcion', 'transcripcion.txt'),
                        respuestas: await descarga('#bajarRespuestas', 'respuestas-invertible-3x3.txt') };
 
-    await pagina.click('#nueva');
+    await empiezaOtra();
     await esperaPregunta();
     await escribeOperacion('F2-3F1');
     assert.match(await textoDe('#operacionAviso'), /cuando el programa muestra su menú/);
@@ -415,7 +422,7 @@ prueba('a reload mid-session, then "Continuar la sesión anterior": the same tra
     const archivo = path.join(trabajo, 'recargada.txt');
     fs.writeFileSync(archivo, datos);
     await carga(archivo);
-    await pagina.click('#nueva');
+    await empiezaOtra();
     for (const linea of ['0', 'recargada.txt', '2', '3', '-5', '1'])
         await teclea(linea);
     await opera('F1<->F2');
@@ -426,7 +433,7 @@ prueba('a reload mid-session, then "Continuar la sesión anterior": the same tra
     await pagina.reload();
     assert.ok(dialogos.slice(avisos).includes('beforeunload'), 'no warning before leaving steps not downloaded');
     await pagina.waitForSelector('#anterior:not([hidden])');
-    assert.match(await textoDe('#anteriorTexto'), /9 respuestas y (el archivo|los archivos) .*recargada\.txt/);
+    assert.match(await textoDe('#anteriorTexto'), /: 2 pasos con la matriz de recargada\.txt; (el archivo cargado|los archivos cargados) .*recargada\.txt/);
     await sinViolaciones(pagina, 'with the earlier session offered');
     await pagina.screenshot({ path: path.join(trabajo, 'anterior.png') });
     await pagina.click('#continuar');
@@ -517,7 +524,7 @@ const CUATRO = ['F2-1/2F1', 'F3-1/2F1', 'F1<->F3', '1/2F2'];
 const CUATRO_EN_TEXTO = ['F₂ → F₂ − ½·F₁', 'F₃ → F₃ − ½·F₁', 'F₁ ↔ F₃', 'F₂ → ½·F₂'];
 
 async function sesionDeCuatro() {
-    await pagina.click('#nueva');
+    await empiezaOtra();
     for (const linea of ['0', 'invertible-3x3.txt'])
         await teclea(linea);
     const despues = [];
@@ -618,7 +625,7 @@ prueba('"Descargar solución" in LaTeX and in Markdown gives opfilas-solucion\'s
         await pagina.emulateMediaType(null);
     }
     // Before any matrix: words, and nothing to download.
-    await pagina.click('#nueva');
+    await empiezaOtra();
     await esperaPregunta();
     await pagina.click('#bajarLatex');
     await pagina.waitForFunction(() => document.getElementById('solucionAviso').textContent !== '');
@@ -661,7 +668,7 @@ prueba('the grading view gives opfilas-corrige\'s table and CSV on answers files
 });
 
 prueba('the slowest answer of the example exercise', async () => {
-    await pagina.click('#nueva');
+    await empiezaOtra();
     await esperaPregunta();
     let lenta = 0;
     for (const linea of respuestasEjercicio.split('\n').slice(0, -1))
@@ -677,7 +684,7 @@ prueba('time from Enter to the inverse of a 20 x 20 matrix on screen', async () 
         datos += Array.from({ length: 20 }, (_, j) => (i === j ? '2' : '1')).join(' ') + '\n';
     const archivo = path.join(trabajo, 'veinte.txt');
     fs.writeFileSync(archivo, datos);
-    await pagina.click('#nueva');
+    await empiezaOtra();
     await carga(archivo);
     for (const linea of ['0', 'veinte.txt'])
         await teclea(linea);
@@ -695,7 +702,7 @@ prueba('a 1000 x 1000 data file: Enter to the menu, against the terminal and the
     const archivo = path.join(trabajo, 'mil.txt');
     fs.writeFileSync(archivo, datos);
     await carga(archivo);
-    await pagina.click('#nueva');
+    await empiezaOtra();
     await teclea('0');
     await esperaPregunta();
     const enPagina = await respondeMidiendo('mil.txt');
@@ -741,23 +748,27 @@ prueba('phone (390 x 844, 390 x 450 with the keyboard open) and desktop layouts,
             await teclea('7', p); // a refused code: the page says what it expects
             await escribeOperacion('F9+F1', p); // refused beside the field
             await p.focus('#respuesta');
+            await p.screenshot({ path: path.join(trabajo, nombre + '.png') }); // before what it may show wrong
             const medidas = await p.evaluate(() => {
                 const caja = id => {
                     const { top, bottom, left, right } = document.getElementById(id).getBoundingClientRect();
                     return { top, bottom, left, right };
                 };
                 return { respuesta: caja('respuesta'), operacion: caja('operacion'), terminal: caja('terminal'), panel: caja('panel'),
-                         ancho: document.documentElement.scrollWidth, alto: innerHeight, anchoVentana: innerWidth };
+                         ancho: document.documentElement.scrollWidth, alto: innerHeight, anchoVentana: innerWidth,
+                         linea: parseFloat(getComputedStyle(document.getElementById('transcripcion')).lineHeight) };
             });
             const enPantalla = c => c.top >= 0 && c.bottom <= medidas.alto && c.left >= 0 && c.right <= medidas.anchoVentana;
             assert.ok(enPantalla(medidas.respuesta), nombre + ': the answer line is off screen ' + JSON.stringify(medidas));
             assert.ok(enPantalla(medidas.panel), nombre + ': the panel is off screen ' + JSON.stringify(medidas));
             assert.ok(enPantalla(medidas.operacion), nombre + ': the Operación line is off screen');
             assert.ok(medidas.ancho <= medidas.anchoVentana, nombre + ': the page is wider than the screen');
-            assert.ok(medidas.respuesta.top - Math.max(0, medidas.terminal.top) >= 0.4 * medidas.alto,
+            // With the keyboard open the question, its options and the help
+            // stand beside the answer: the transcript keeps a few lines.
+            const encima = alto < 600 ? 4 * medidas.linea : 0.4 * medidas.alto;
+            assert.ok(medidas.respuesta.top - Math.max(0, medidas.terminal.top) >= encima,
                       nombre + ': no room above the answer line');
             await sinViolaciones(p, 'in the middle of a session (' + nombre + ')');
-            await p.screenshot({ path: path.join(trabajo, nombre + '.png') });
             // Writing on the Operación line: the matrix, at the left, in view.
             await p.focus('#operacion');
             assert.strictEqual(await p.$eval('#transcripcion', e => e.scrollLeft), 0, nombre + ': the matrix is scrolled away');
