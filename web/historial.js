@@ -96,7 +96,13 @@
                                                      actual.n + ' columnas →');
             this.panel.append(desliza, tabla(actual, this.tituloDe(actual), actual.cambiadas));
             this.panel.hidden = false;
-            this.marcaDesborde();
+            // Measured once laid out: asking now would lay the page out twice.
+            this.medidor = this.medidor || new ResizeObserver(() => this.marcaDesborde());
+            this.medidor.disconnect();
+            this.medidor.observe(this.panel);
+            const t = this.panel.querySelector('table');
+            if (t)
+                this.medidor.observe(t);
         }
 
         // A panel narrower than its matrix says so (a phone shows no scroll bar).

@@ -90,17 +90,18 @@
             abierto = document.createElement('div');
             texto.append(abierto);
         }
-        let todo = abierto.textContent + nuevo;
-        while (todo.length > TROZO) {
-            let corte = todo.lastIndexOf('\n', TROZO);
-            if (corte < 0)
-                corte = todo.indexOf('\n', TROZO);
+        const todo = abierto.textContent + nuevo;
+        let desde = 0;
+        while (todo.length - desde > TROZO) {
+            let corte = todo.lastIndexOf('\n', desde + TROZO);
+            if (corte < desde)
+                corte = todo.indexOf('\n', desde + TROZO);
             if (corte < 0 || corte === todo.length - 1)
                 break;
-            texto.insertBefore(bloqueCerrado(todo.slice(0, corte + 1)), abierto);
-            todo = todo.slice(corte + 1);
+            texto.insertBefore(bloqueCerrado(todo.slice(desde, corte + 1)), abierto);
+            desde = corte + 1;
         }
-        abierto.textContent = todo;
+        abierto.textContent = todo.slice(desde);
     }
 
     function bloqueCerrado(lineas) {
@@ -183,6 +184,7 @@
         boton.textContent = nombre;
         boton.addEventListener('click', () => {
             if (esperaA('archivo')) {
+                respuesta.value = ''; // a name typed before, answered instead
                 envia([{ texto: nombre }]);
                 respuesta.focus();
             }
@@ -532,10 +534,7 @@
         }
     });
     tarea.addEventListener('focusin', () => muestraPregunta());
-    window.addEventListener('resize', () => {
-        historial.marcaDesborde();
-        muestraPregunta();
-    });
+    window.addEventListener('resize', () => muestraPregunta());
     $('operar').addEventListener('submit', evento => {
         evento.preventDefault();
         aplicaOperacion();

@@ -29,7 +29,7 @@
     const COLA_SALIDA = 4096;
     // A replay hands the page back its thread this often, and says how far
     // it has gone once it has taken this long.
-    const PAUSA_MS = 40, AVISO_MS = 200;
+    const PAUSA_MS = 25, AVISO_MS = 200;
     // A menu's option as the program prints it: "    -1 : deshacer operacion anterior."
     const OPCION = /^ {0,8}(-?\d+) : +(\S.*?) *$/;
 
@@ -159,9 +159,13 @@
             }
         }
 
+        // Time to hand the thread back? Asked without waiting: an await
+        // lets the page run, and lines come meanwhile.
+        debeRespirar() {
+            return performance.now() - this.pausa >= PAUSA_MS;
+        }
+
         async respira() {
-            if (performance.now() - this.pausa < PAUSA_MS)
-                return;
             await siguienteTarea();
             this.pausa = performance.now();
             if (this.pausa - this.desde > AVISO_MS && !this.terminada)
@@ -235,11 +239,16 @@
                 if (k > 0 || this.fin) {
                     if (avisada)
                         this.al.sigue();
-                    await this.respira();
+                    if (this.debeRespirar())
+                        await this.respira();
                     return this.abandonada ? 0 : this.toma(heap, destino, k);
                 }
                 if (this.cola.length > 0) {
                     this.teclea(this.cola.shift());
+                    continue;
+                }
+                if (this.debeRespirar()) {
+                    await this.respira(); // the drawing of a long replay, a task of its own
                     continue;
                 }
                 this.muestra();
