@@ -18,8 +18,11 @@ run:
 	cmake --build $(BUILD) -j $(NUCLEOS) --target opfilas
 	$(abspath $(BUILD))/opfilas
 
+# Then the tests that did not run, each with the tool it lacks; the status
+# stays ctest's.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(NUCLEOS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(NUCLEOS) --output-junit pruebas.xml; estado=$$?; \
+	  if command -v python3 >/dev/null; then python3 tests/saltadas.py $(BUILD)/pruebas.xml; fi; exit $$estado
 
 clean:
 	rm -rf build build-* opfilas_*.deb opfilas-*-win64.zip

@@ -1,9 +1,15 @@
 # What `cmake --install` and the packages carry. On Windows, a zip of the
-# program, the commands beside it, the README and the examples, all at its
-# top.
+# program, the commands beside it, the README with its guides and the
+# examples, all at its top.
+# The guides sit in doc/ beside the README, so that its links hold.
+set(guias
+    ${PROJECT_SOURCE_DIR}/doc/alumnos.md ${PROJECT_SOURCE_DIR}/doc/docentes.md
+    ${PROJECT_SOURCE_DIR}/doc/desarrollo.md ${PROJECT_SOURCE_DIR}/doc/pagina.png
+    ${PROJECT_SOURCE_DIR}/doc/pagina-movil.png ${PROJECT_SOURCE_DIR}/doc/solucion.png)
 if(WIN32)
   install(TARGETS opfilas opfilas-corrige opfilas-solucion opfilas-ejercicio RUNTIME DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+  install(FILES ${guias} DESTINATION doc)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION examples)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_NAME opfilas)
@@ -16,7 +22,7 @@ endif()
 
 # On Linux: the program, the worked solution, the grader and the exercise
 # generator beside it, their manual pages and the changelog (compressed, as
-# Debian wants them), the README and the examples.
+# Debian wants them), the README with its guides and the examples.
 install(TARGETS opfilas opfilas-solucion opfilas-corrige opfilas-ejercicio)
 
 # Each manual page carries the project's version.
@@ -41,6 +47,7 @@ add_custom_target(manual ALL DEPENDS ${manuales_gz} ${changelog_gz})
 
 install(FILES ${manuales_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${guias} DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 set(CPACK_GENERATOR DEB)

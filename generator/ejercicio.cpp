@@ -1,8 +1,10 @@
 #include "generator/ejercicio.h"
 
+#include "dialogue/operaciones.h"
 #include "generator/azar.h"
 #include "generator/construccion.h"
 #include "generator/formas.h"
+#include "metas/formas.h"
 
 #include <algorithm>
 #include <optional>
@@ -81,10 +83,10 @@ struct Busqueda {
         // without one have run out.
         const bool copiasPermitidas = intento >= INTENTOS / 2 && rangoEscrito(p) < p.filas;
         if (hayFilaNula(t) || hayColumnaNula(t) || (hayFilasRepetidas(t) && !copiasPermitidas) ||
-            tieneLaForma(t, p.objetivo))
+            cumpleLaMeta(p.objetivo, t))
             return std::nullopt;
         auto solucion = resuelve(t, p.objetivo, p.cotas);
-        if (!solucion || !tieneLaForma(solucion->final, p.objetivo))
+        if (!solucion || !cumpleLaMeta(p.objetivo, solucion->final))
             return std::nullopt;
         // Gauss-Jordan's solution already ends at the reduced form.
         const std::optional<Tabla> reducida = porGaussJordan(p.objetivo) ? solucion->final : reducidaDe(t);

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "generator/fraccion.h"
 #include "generator/pedido.h"
 #include "generator/referencia.h"
+#include "generator/version.h"
+#include "metas/fraccion.h"
 
 #include <string>
 #include <vector>
 
 namespace generador {
-
-// The generator's choices belong to this version: the same seed and options
-// give the same exercises in every release that writes it. A change to any
-// draw, bound or check that alters an exercise is a new version.
-inline constexpr int VERSION_GENERADOR = 1;
 
 // The tries of one exercise before the search gives up.
 inline constexpr int INTENTOS = 400;
@@ -42,7 +38,7 @@ struct Ejercicio {
     std::string archivo;
     Tabla matriz;
     Tabla reducida; // the matrix's reduced form: a system's solution, an inverse
-    Recorrido solucion;
+    SolucionDeReferencia solucion;
     std::string datos;
     std::string respuestas;
     std::string esperado; // the program's transcript of respuestas

@@ -1,20 +1,11 @@
 #pragma once
 
-#include "generator/fraccion.h"
+#include "metas/fraccion.h"
 
 namespace generador {
 
-// The four goals of an exercise, as the grader names them.
-enum class Objetivo { reducida, escalonada, triangular, identidad };
-
-// Zero rows at the bottom, each leading entry right of the one above.
-bool esEscalonada(const Tabla& t);
-// Echelon, every leading entry 1 and alone in its column.
-bool esReducida(const Tabla& t);
-// Nothing below the diagonal.
-bool esTriangular(const Tabla& t);
-bool esIdentidad(const Tabla& t);
-bool tieneLaForma(const Tabla& t, Objetivo objetivo);
+// What the search asks of a candidate matrix and of its reduced form; the
+// goals themselves are checked by the exercise's vocabulary.
 
 bool hayFilaNula(const Tabla& t);
 bool hayColumnaNula(const Tabla& t);

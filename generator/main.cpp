@@ -31,21 +31,7 @@ std::uint64_t semillaAlAzar()
     return semilla;
 }
 
-int falla(const std::string& mensaje, int estado)
-{
-    std::fprintf(stderr, "opfilas-ejercicio: %s\n", mensaje.c_str());
-    return estado;
-}
-
-// Standard output checked at the end: a help text or a summary that was
-// lost is not a run that ended well.
-int termina(const std::string& texto)
-{
-    escribeBytes(texto.data(), texto.size());
-    if (cierraSalida() != 0)
-        return falla("no se pudo escribir la salida", 1);
-    return 0;
-}
+int falla(const std::string& mensaje, int estado) { return comandos::falla(comando(), mensaje, estado); }
 
 int genera(const Pedido& p)
 {
@@ -58,7 +44,9 @@ int genera(const Pedido& p)
     if (const std::string no = escribe(p.carpeta, archivosDe(p, g.ejercicios, programa)); !no.empty())
         return falla(no, 1);
     const std::string cuantos = p.cantidad > 0 ? std::to_string(p.cantidad) + " ejercicios escritos" : "Ejercicio escrito";
-    return termina(cuantos + " en " + p.carpeta + " (semilla " + std::to_string(p.semilla) + ").\n");
+    const std::string resumen = cuantos + " en " + p.carpeta + " (semilla " + std::to_string(p.semilla) + ").\n";
+    escribeBytes(resumen.data(), resumen.size());
+    return 0;
 }
 
 } // namespace
@@ -67,12 +55,10 @@ int main(int argc, char** argv)
 {
     entradaYSalidaBinarias();
     consolaEnUtf8();
-    const Lectura lectura = leePedido(argumentosEnUtf8(argc, argv), semillaAlAzar());
-    if (std::holds_alternative<Ayuda>(lectura))
-        return termina(TEXTO_AYUDA);
-    if (std::holds_alternative<Version>(lectura))
-        return termina("opfilas-ejercicio " OPFILAS_VERSION " (generador " + std::to_string(VERSION_GENERADOR) + ")\n");
-    if (const auto* error = std::get_if<Error>(&lectura))
-        return falla(error->mensaje, 2);
-    return genera(std::get<Pedido>(lectura));
+    return comandos::ejecuta(comando(), argumentosEnUtf8(argc, argv), [](const comandos::Argumentos& a) {
+        const Lectura lectura = pedidoDe(a, semillaAlAzar());
+        if (const auto* error = std::get_if<Error>(&lectura))
+            return comandos::rechaza(comando(), error->mensaje);
+        return genera(std::get<Pedido>(lectura));
+    });
 }

@@ -1,50 +1,21 @@
 #include "generator/pedido.h"
 
+#include "generator/version.h"
+
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
 
 namespace generador {
 
-const char TEXTO_AYUDA[] =
-    "Uso: opfilas-ejercicio --filas M --columnas N [opciones] CARPETA\n"
-    "\n"
-    "Escribe en CARPETA ejercicios de operaciones elementales de fila para opfilas,\n"
-    "hechos para resolverse a mano sin fracciones feas: alumno/ (el enunciado y el\n"
-    "archivo de datos) y docente/ (las respuestas de una solución, su transcripción\n"
-    "y la orden que corrige).\n"
-    "\n"
-    "  --filas M            filas de la matriz, de 1 a 20\n"
-    "  --columnas N         columnas, de 1 a 20 (en un sistema, con la de los\n"
-    "                       términos independientes; en la inversa, las de A)\n"
-    "  --rango R            rango de la matriz (de los coeficientes, en un sistema);\n"
-    "                       por omisión, el mayor que admite el tipo\n"
-    "  --objetivo O         reducida (por omisión), escalonada, triangular o identidad\n"
-    "  --tipo T             matriz (por omisión), sistema-determinado,\n"
-    "                       sistema-indeterminado, sistema-incompatible o inversa\n"
-    "  --semilla S          la misma semilla da los mismos ejercicios (por omisión,\n"
-    "                       una al azar, anotada en docente/ficha.txt)\n"
-    "  --cantidad K         K ejercicios distintos, de 1 a 999, en CARPETA/ejercicio-01/...,\n"
-    "                       con la clave de todos en CARPETA/clave.csv\n"
-    "  --max-elemento E     elementos de la matriz de -E a E, de 1 a 99 (9)\n"
-    "  --max-numerador X    mayor numerador a lo largo de la solución, de 1 a 999 (99)\n"
-    "  --max-denominador Y  mayor denominador a lo largo de la solución, de 1 a 32 (12)\n"
-    "  --help               muestra esta ayuda\n"
-    "  --version            muestra la versión\n"
-    "\n"
-    "CARPETA no debe existir o debe estar vacía. Estado de salida: 0 si los\n"
-    "ejercicios quedaron escritos; 1 si no se pudieron escribir; 2 si las opciones\n"
-    "no son válidas o no hay matriz que las cumpla (y entonces no se escribe nada).\n";
-
 namespace {
 
-const std::array<std::pair<const char*, Objetivo>, 4> OBJETIVOS{{
-    {"reducida", Objetivo::reducida},
-    {"escalonada", Objetivo::escalonada},
-    {"triangular", Objetivo::triangular},
-    {"identidad", Objetivo::identidad},
-}};
+const std::array<std::pair<const char*, Meta>, METAS.size()> OBJETIVOS = [] {
+    std::array<std::pair<const char*, Meta>, METAS.size()> nombres;
+    for (std::size_t k = 0; k < METAS.size(); ++k)
+        nombres[k] = {nombreDeMeta(METAS[k]), METAS[k]};
+    return nombres;
+}();
 
 const std::array<std::pair<const char*, Tipo>, 5> TIPOS{{
     {"matriz", Tipo::matriz},
@@ -54,26 +25,62 @@ const std::array<std::pair<const char*, Tipo>, 5> TIPOS{{
     {"inversa", Tipo::inversa},
 }};
 
-const std::array<const char*, 10> CON_VALOR{"--filas",     "--columnas", "--rango",        "--objetivo",
-                                            "--tipo",      "--semilla",  "--cantidad",     "--max-elemento",
-                                            "--max-numerador", "--max-denominador"};
-
-// Decimal digits alone, within 0 .. 2^64 - 1.
-std::optional<std::uint64_t> natural(const std::string& s)
+template <typename T, std::size_t K>
+std::vector<std::string> nombres(const std::array<std::pair<const char*, T>, K>& tabla)
 {
-    if (s.empty() || s.size() > 20 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    std::uint64_t v = 0;
-    for (const char c : s)
-        if (__builtin_mul_overflow(v, 10u, &v) || __builtin_add_overflow(v, static_cast<unsigned>(c - '0'), &v))
-            return std::nullopt;
-    return v;
+    std::vector<std::string> lista;
+    for (const auto& [texto, valor] : tabla)
+        lista.push_back(texto);
+    return lista;
 }
 
-class Lector {
-public:
-    std::map<std::string, std::string> valores;
-    std::vector<std::string> carpetas;
+template <typename T, std::size_t K>
+T deNombre(const std::string& nombre, const std::array<std::pair<const char*, T>, K>& tabla, T omision)
+{
+    for (const auto& [texto, valor] : tabla)
+        if (nombre == texto)
+            return valor;
+    return omision;
+}
+
+comandos::Comando hazComando()
+{
+    using namespace comandos;
+    return {"opfilas-ejercicio",
+            "opfilas-ejercicio " OPFILAS_VERSION " (generador " + std::to_string(VERSION_GENERADOR) + ")\n",
+            "Uso: opfilas-ejercicio --filas M --columnas N [opciones] CARPETA\n"
+            "\n"
+            "Escribe en CARPETA ejercicios de operaciones elementales de fila para opfilas,\n"
+            "hechos para resolverse a mano sin fracciones feas: alumno/ (el enunciado y el\n"
+            "archivo de datos) y docente/ (las respuestas de una solución, su transcripción\n"
+            "y la orden que corrige).\n"
+            "\n",
+            "\n"
+            "CARPETA no debe existir o debe estar vacía. Estado de salida: 0 si los\n"
+            "ejercicios quedaron escritos; 1 si no se pudieron escribir; 2 si las opciones\n"
+            "no son válidas o no hay matriz que las cumpla (y entonces no se escribe nada).\n",
+            {
+                entero("--filas", "M", 1, 20, "filas de la matriz, de 1 a 20"),
+                entero("--columnas", "N", 1, 20, "columnas, de 1 a 20 (en un sistema, con la de los\n"
+                                                 "términos independientes; en la inversa, las de A)"),
+                entero("--rango", "R", 0, 20, "rango de la matriz (de los coeficientes, en un sistema);\n"
+                                              "por omisión, el mayor que admite el tipo"),
+                eleccion("--objetivo", "O", nombres(OBJETIVOS), "reducida (por omisión), escalonada, triangular o identidad"),
+                eleccion("--tipo", "T", nombres(TIPOS), "matriz (por omisión), sistema-determinado,\n"
+                                                        "sistema-indeterminado, sistema-incompatible o inversa"),
+                entero("--semilla", "S", 0, UINT64_MAX, "la misma semilla da los mismos ejercicios (por omisión,\n"
+                                                        "una al azar, anotada en docente/ficha.txt)"),
+                entero("--cantidad", "K", 1, 999, "K ejercicios distintos, de 1 a 999, en CARPETA/ejercicio-01/...,\n"
+                                                  "con la clave de todos en CARPETA/clave.csv"),
+                entero("--max-elemento", "E", 1, 99, "elementos de la matriz de -E a E, de 1 a 99 (9)"),
+                entero("--max-numerador", "X", 1, 999, "mayor numerador a lo largo de la solución, de 1 a 999 (99)"),
+                entero("--max-denominador", "Y", 1, 32, "mayor denominador a lo largo de la solución, de 1 a 32 (12)"),
+            }};
+}
+
+// The first thing wrong with the request, kept.
+struct Lector {
+    comandos::Argumentos argumentos;
     std::optional<Error> error;
 
     void falla(const std::string& mensaje)
@@ -82,36 +89,9 @@ public:
             error = Error{mensaje};
     }
 
-    // The whole number of the option, from desde to hasta.
-    int entero(const std::string& opcion, int desde, int hasta, int omision)
+    int entero(const std::string& opcion, int omision) const
     {
-        const auto v = valores.find(opcion);
-        if (v == valores.end())
-            return omision;
-        const auto n = natural(v->second);
-        if (!n || *n < static_cast<std::uint64_t>(desde) || *n > static_cast<std::uint64_t>(hasta)) {
-            falla(opcion + " debe ser un entero de " + std::to_string(desde) + " a " + std::to_string(hasta) +
-                  ", no «" + v->second + "»");
-            return omision;
-        }
-        return static_cast<int>(*n);
-    }
-
-    template <typename T, std::size_t K>
-    T nombre(const std::string& opcion, const std::array<std::pair<const char*, T>, K>& nombres, T omision,
-             const std::string& que)
-    {
-        const auto v = valores.find(opcion);
-        if (v == valores.end())
-            return omision;
-        for (const auto& [texto, valor] : nombres)
-            if (v->second == texto)
-                return valor;
-        std::string lista;
-        for (std::size_t k = 0; k < K; ++k)
-            lista += std::string(k == 0 ? "" : k + 1 == K ? " o " : ", ") + nombres[k].first;
-        falla(que + " desconocido: «" + v->second + "» (" + lista + ")");
-        return omision;
+        return static_cast<int>(comandos::enteroDe(argumentos, opcion, static_cast<std::uint64_t>(omision)));
     }
 };
 
@@ -154,15 +134,15 @@ Rangos rangosDe(const Pedido& p)
 // What the goal asks of the type and the size.
 std::string objetivoImposible(const Pedido& p)
 {
-    if (p.tipo == Tipo::inversa && p.objetivo != Objetivo::reducida)
+    if (p.tipo == Tipo::inversa && p.objetivo != Meta::reducida)
         return "con --tipo inversa el objetivo es reducida: [A | I] se lleva a [I | inversa de A]";
-    if (esSistema(p.tipo) && p.objetivo == Objetivo::identidad)
+    if (esSistema(p.tipo) && p.objetivo == Meta::identidad)
         return "el objetivo de un sistema es reducida, escalonada o triangular, no identidad";
-    if (p.objetivo == Objetivo::identidad && (p.filas != p.columnas || p.rango != p.filas))
+    if (p.objetivo == Meta::identidad && (p.filas != p.columnas || p.rango != p.filas))
         return "el objetivo identidad pide una matriz cuadrada de rango completo, no de " +
                dimensiones(p.filas, p.columnas) + " y rango " + std::to_string(p.rango);
-    if ((p.objetivo == Objetivo::escalonada || p.objetivo == Objetivo::triangular) && p.filas == 1)
-        return std::string("una matriz de una fila ya es ") + nombreDe(p.objetivo) + ": no hay ejercicio";
+    if ((p.objetivo == Meta::escalonada || p.objetivo == Meta::triangular) && p.filas == 1)
+        return std::string("una matriz de una fila ya es ") + nombreDeMeta(p.objetivo) + ": no hay ejercicio";
     return "";
 }
 
@@ -177,9 +157,7 @@ void compruebaElTipo(Lector& l, Pedido& p)
         l.falla(r.imposible);
         return;
     }
-    p.rango = l.entero("--rango", 0, 20, r.hasta);
-    if (l.error)
-        return;
+    p.rango = l.entero("--rango", r.hasta);
     if (p.rango < r.desde || p.rango > r.hasta) {
         const std::string de = esSistema(p.tipo)          ? "el rango de los coeficientes de este sistema (" +
                                                                    dimensiones(p.filas, p.columnas) + ")"
@@ -195,36 +173,6 @@ void compruebaElTipo(Lector& l, Pedido& p)
         l.falla(no);
 }
 
-// Options and the folder, each option once, its value beside it or after =.
-void separa(Lector& l, const std::vector<std::string>& argumentos)
-{
-    bool soloCarpetas = false;
-    for (std::size_t k = 0; k < argumentos.size(); ++k) {
-        const std::string& a = argumentos[k];
-        if (soloCarpetas || a.size() < 2 || a[0] != '-') {
-            l.carpetas.push_back(a);
-            continue;
-        }
-        if (a == "--") {
-            soloCarpetas = true;
-            continue;
-        }
-        const std::size_t igual = a.find('=');
-        const std::string opcion = a.substr(0, igual);
-        if (std::find(CON_VALOR.begin(), CON_VALOR.end(), opcion) == CON_VALOR.end()) {
-            l.falla("opción desconocida: «" + a + "»");
-            continue;
-        }
-        if (igual == std::string::npos && k + 1 == argumentos.size()) {
-            l.falla("falta el valor de " + opcion);
-            continue;
-        }
-        const std::string valor = igual != std::string::npos ? a.substr(igual + 1) : argumentos[++k];
-        if (!l.valores.emplace(opcion, valor).second)
-            l.falla(opcion + " aparece dos veces");
-    }
-}
-
 } // namespace
 
 int columnasEscritas(const Pedido& p) { return p.tipo == Tipo::inversa ? 2 * p.columnas : p.columnas; }
@@ -232,14 +180,6 @@ int columnasEscritas(const Pedido& p) { return p.tipo == Tipo::inversa ? 2 * p.c
 bool esSistema(Tipo tipo)
 {
     return tipo == Tipo::sistemaDeterminado || tipo == Tipo::sistemaIndeterminado || tipo == Tipo::sistemaIncompatible;
-}
-
-const char* nombreDe(Objetivo objetivo)
-{
-    for (const auto& [texto, valor] : OBJETIVOS)
-        if (valor == objetivo)
-            return texto;
-    return "";
 }
 
 const char* nombreDe(Tipo tipo)
@@ -295,7 +235,7 @@ std::string ordenDe(const Pedido& p)
 {
     std::string orden = "opfilas-ejercicio --filas " + std::to_string(p.filas) + " --columnas " +
                         std::to_string(p.columnas) + " --rango " + std::to_string(p.rango) + " --objetivo " +
-                        nombreDe(p.objetivo) + " --tipo " + nombreDe(p.tipo) + " --semilla " + std::to_string(p.semilla);
+                        nombreDeMeta(p.objetivo) + " --tipo " + nombreDe(p.tipo) + " --semilla " + std::to_string(p.semilla);
     if (p.cantidad > 0)
         orden += " --cantidad " + std::to_string(p.cantidad);
     orden += " --max-elemento " + std::to_string(p.maxElemento) + " --max-numerador " +
@@ -305,57 +245,59 @@ std::string ordenDe(const Pedido& p)
 
 std::string enLaOrden(const std::string& ruta) { return palabraDeCarpeta(ruta); }
 
-Lectura leePedido(const std::vector<std::string>& argumentos, std::uint64_t semillaAlAzar)
+const comandos::Comando& comando()
 {
-    for (const std::string& a : argumentos) {
-        if (a == "--")
-            break;
-        if (a == "--help" || a == "-h")
-            return Ayuda{};
-        if (a == "--version")
-            return Version{};
-    }
-    Lector l;
-    separa(l, argumentos);
+    static const comandos::Comando c = hazComando();
+    return c;
+}
+
+Lectura pedidoDe(const comandos::Argumentos& argumentos, std::uint64_t semillaAlAzar)
+{
+    if (!argumentos.error.empty())
+        return Error{argumentos.error};
+    if (argumentos.ayuda)
+        return Ayuda{};
+    if (argumentos.version)
+        return Version{};
+    Lector l{argumentos, std::nullopt};
+    const std::vector<std::string>& carpetas = argumentos.posicionales;
     Pedido p;
-    if (!l.error && !l.valores.contains("--filas"))
+    if (!comandos::dada(argumentos, "--filas"))
         l.falla("falta --filas");
-    if (!l.error && !l.valores.contains("--columnas"))
+    if (!comandos::dada(argumentos, "--columnas"))
         l.falla("falta --columnas");
-    p.filas = l.entero("--filas", 1, 20, 1);
-    p.columnas = l.entero("--columnas", 1, 20, 1);
-    p.cantidad = l.entero("--cantidad", 1, 999, 0);
-    p.maxElemento = l.entero("--max-elemento", 1, 99, 9);
+    p.filas = l.entero("--filas", 1);
+    p.columnas = l.entero("--columnas", 1);
+    p.cantidad = l.entero("--cantidad", 0);
+    p.maxElemento = l.entero("--max-elemento", 9);
     // With every entry along the solution within N = 999 and D = 32, the
     // largest value the program forms in a step (a scaled numerator of a
     // sum, N^2 D^2 < 1.03e9, twice that for the sum) stays below its limit:
     // a replay never overflows.
-    p.cotas.numerador = l.entero("--max-numerador", 1, 999, 99);
-    p.cotas.denominador = l.entero("--max-denominador", 1, 32, 12);
-    p.objetivo = l.nombre("--objetivo", OBJETIVOS, Objetivo::reducida, "objetivo");
-    p.tipo = l.nombre("--tipo", TIPOS, Tipo::matriz, "tipo");
-    if (const auto s = l.valores.find("--semilla"); s != l.valores.end()) {
-        const auto v = natural(s->second);
-        if (!v)
-            l.falla("--semilla debe ser un entero de 0 a 18446744073709551615, no «" + s->second + "»");
-        p.semilla = v.value_or(0);
-    } else {
-        p.semilla = semillaAlAzar;
-    }
+    p.cotas.numerador = l.entero("--max-numerador", 99);
+    p.cotas.denominador = l.entero("--max-denominador", 12);
+    p.objetivo = deNombre(comandos::textoDe(argumentos, "--objetivo"), OBJETIVOS, Meta::reducida);
+    p.tipo = deNombre(comandos::textoDe(argumentos, "--tipo"), TIPOS, Tipo::matriz);
+    p.semilla = comandos::enteroDe(argumentos, "--semilla", semillaAlAzar);
     if (!l.error && p.maxElemento > p.cotas.numerador)
         l.falla("--max-elemento no puede pasar de --max-numerador");
     if (!l.error)
         compruebaElTipo(l, p);
-    if (!l.error && l.carpetas.empty())
+    if (!l.error && carpetas.empty())
         l.falla("falta la carpeta donde escribir los ejercicios");
-    if (!l.error && l.carpetas.size() > 1)
-        l.falla("sobra «" + l.carpetas[1] + "»: se espera una sola carpeta");
-    if (!l.error && l.carpetas[0].empty())
+    if (!l.error && carpetas.size() > 1)
+        l.falla("sobra «" + carpetas[1] + "»: se espera una sola carpeta");
+    if (!l.error && carpetas[0].empty())
         l.falla("el nombre de la carpeta está vacío");
     if (l.error)
         return *l.error;
-    p.carpeta = l.carpetas[0];
+    p.carpeta = carpetas[0];
     return p;
+}
+
+Lectura leePedido(const std::vector<std::string>& argumentos, std::uint64_t semillaAlAzar)
+{
+    return pedidoDe(comandos::leeArgumentos(comando().opciones, argumentos), semillaAlAzar);
 }
 
 } // namespace generador

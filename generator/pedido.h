@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comandos/orden.h"
 #include "generator/formas.h"
 #include "generator/referencia.h"
 
@@ -19,7 +20,7 @@ struct Pedido {
     int filas = 0;
     int columnas = 0;  // for a system, its unknowns and the column of its right-hand side
     int rango = 0;     // for a system, that of its coefficients
-    Objetivo objetivo = Objetivo::reducida;
+    Meta objetivo = Meta::reducida;
     Tipo tipo = Tipo::matriz;
     std::uint64_t semilla = 0;
     int cantidad = 0;  // 0: one exercise, without the class's folders
@@ -32,7 +33,6 @@ struct Pedido {
 int columnasEscritas(const Pedido& p);
 bool esSistema(Tipo tipo);
 
-const char* nombreDe(Objetivo objetivo);
 const char* nombreDe(Tipo tipo);
 
 // The options again, as one command line that gives the same exercises.
@@ -50,9 +50,12 @@ struct Error {
 };
 using Lectura = std::variant<Pedido, Ayuda, Version, Error>;
 
-// semillaAlAzar is the seed taken when none is given.
-Lectura leePedido(const std::vector<std::string>& argumentos, std::uint64_t semillaAlAzar);
+// The command: its name, version and table of options.
+const comandos::Comando& comando();
 
-extern const char TEXTO_AYUDA[];
+// The command line once read against the table; semillaAlAzar is the seed
+// taken when none is given.
+Lectura pedidoDe(const comandos::Argumentos& argumentos, std::uint64_t semillaAlAzar);
+Lectura leePedido(const std::vector<std::string>& argumentos, std::uint64_t semillaAlAzar);
 
 } // namespace generador

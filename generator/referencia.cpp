@@ -1,5 +1,7 @@
 #include "generator/referencia.h"
 
+#include "dialogue/operaciones.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -17,115 +19,65 @@ public:
         return std::all_of(r.final.begin(), r.final.end(), [&](const auto& fila) { return anota(fila); });
     }
 
-    // The step taken, and the rows it changed measured.
+    // The step taken, and what the student types and then reads measured:
+    // its constant and the rows it changed.
     bool da(const Operacion& paso)
     {
         if (!aplica(paso, r.final))
             return false;
         r.pasos.push_back(paso);
-        return anota(r.final[static_cast<std::size_t>(paso.i)]) &&
+        return (paso.codigo == CODIGO_INTERCAMBIA || anota(paso.c)) &&
+               anota(r.final[static_cast<std::size_t>(paso.i)]) &&
                (paso.codigo != CODIGO_INTERCAMBIA || anota(r.final[static_cast<std::size_t>(paso.j)]));
     }
 
-    Fraccion en(int i, int j) const { return r.final[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]; }
-    Recorrido recorrido() && { return std::move(r); }
+    const Tabla& tabla() const { return r.final; }
+    SolucionDeReferencia solucion() && { return std::move(r); }
 
 private:
+    bool anota(const Fraccion& x)
+    {
+        r.mayorNumerador = std::max(r.mayorNumerador, std::abs(x.num));
+        r.mayorDenominador = std::max(r.mayorDenominador, x.den);
+        return std::abs(x.num) <= cotas.numerador && x.den <= cotas.denominador;
+    }
+
     bool anota(const std::vector<Fraccion>& fila)
     {
-        for (const Fraccion& x : fila) {
-            r.mayorNumerador = std::max(r.mayorNumerador, std::abs(x.num));
-            r.mayorDenominador = std::max(r.mayorDenominador, x.den);
-            if (std::abs(x.num) > cotas.numerador || x.den > cotas.denominador)
-                return false;
-        }
-        return true;
+        return std::all_of(fila.begin(), fila.end(), [&](const Fraccion& x) { return anota(x); });
     }
 
     Cotas cotas;
-    Recorrido r;
+    SolucionDeReferencia r;
 };
-
-bool filaPorConstante(std::vector<Fraccion>& x, Fraccion c)
-{
-    for (Fraccion& e : x) {
-        const auto y = producto(e, c);
-        if (!y)
-            return false;
-        e = *y;
-    }
-    return true;
-}
-
-bool filaMasMultiplo(std::vector<Fraccion>& x, Fraccion c, const std::vector<Fraccion>& y)
-{
-    for (std::size_t k = 0; k < x.size(); ++k) {
-        const auto p = producto(c, y[k]);
-        const auto s = p ? suma(x[k], *p) : std::nullopt;
-        if (!s)
-            return false;
-        x[k] = *s;
-    }
-    return true;
-}
 
 } // namespace
 
-bool porGaussJordan(Objetivo objetivo) { return objetivo == Objetivo::reducida || objetivo == Objetivo::identidad; }
-
-bool aplica(const Operacion& paso, Tabla& t)
+std::optional<SolucionDeReferencia> resuelve(const Tabla& t, Meta objetivo, Cotas cotas)
 {
-    auto& x = t[static_cast<std::size_t>(paso.i)];
-    switch (paso.codigo) {
-    case CODIGO_MULTIPLICA:
-        return filaPorConstante(x, paso.c);
-    case CODIGO_SUMA:
-        return filaMasMultiplo(x, paso.c, t[static_cast<std::size_t>(paso.j)]);
-    default:
-        std::swap(x, t[static_cast<std::size_t>(paso.j)]);
-        return true;
-    }
-}
-
-std::optional<Recorrido> resuelve(const Tabla& t, Objetivo objetivo, Cotas cotas)
-{
-    const bool gaussJordan = porGaussJordan(objetivo);
-    const int m = filasDe(t), n = columnasDe(t);
     Camino camino(t, cotas);
     if (!camino.empieza())
         return std::nullopt;
-    int fila = 0;
-    for (int c = 0; c < n && fila < m; ++c) {
-        // The pivot: this row's entry, or the first non-zero one below.
-        int p = fila;
-        while (p < m && camino.en(p, c).num == 0)
-            ++p;
-        if (p == m)
-            continue;
-        if (p != fila && !camino.da({CODIGO_INTERCAMBIA, fila, p, {}}))
-            return std::nullopt;
-        const Fraccion pivote = camino.en(fila, c);
-        if (gaussJordan && pivote != entera(1) && !camino.da({CODIGO_MULTIPLICA, fila, 0, inversa(pivote)}))
-            return std::nullopt;
-        // The column cleared, top to bottom.
-        for (int r = gaussJordan ? 0 : fila + 1; r < m; ++r) {
-            const Fraccion e = camino.en(r, c);
-            if (r == fila || e.num == 0)
-                continue;
-            const std::optional<Fraccion> factor =
-                gaussJordan ? std::optional(opuesta(e)) : producto(opuesta(e), inversa(pivote));
-            if (!factor || !camino.da({CODIGO_SUMA, r, fila, *factor}))
+    for (;;) {
+        const Siguiente s = siguientePaso(camino.tabla(), objetivo);
+        switch (s.estado) {
+        case Siguiente::Estado::paso:
+            if (!camino.da(s.paso))
                 return std::nullopt;
+            break;
+        case Siguiente::Estado::desborda:
+            return std::nullopt;
+        case Siguiente::Estado::cumplida:
+        case Siguiente::Estado::inalcanzable:
+            return std::move(camino).solucion();
         }
-        ++fila;
     }
-    return std::move(camino).recorrido();
 }
 
 std::optional<Tabla> reducidaDe(const Tabla& t)
 {
     constexpr std::int64_t sinCota = std::numeric_limits<std::int64_t>::max();
-    std::optional<Recorrido> r = resuelve(t, Objetivo::reducida, {sinCota, sinCota});
+    std::optional<SolucionDeReferencia> r = resuelve(t, Meta::reducida, {sinCota, sinCota});
     if (!r)
         return std::nullopt;
     return std::move(r->final);

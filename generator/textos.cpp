@@ -1,5 +1,6 @@
 #include "generator/textos.h"
 
+#include "metas/clave.h"
 #include "services/utf8.h"
 
 #include <algorithm>
@@ -49,17 +50,17 @@ std::string termino(Fraccion c, const std::string& x)
     return (a.den == 1 ? texto(a) : "(" + texto(a) + ")") + x;
 }
 
-std::string objetivoEnPalabras(Objetivo o)
+std::string objetivoEnPalabras(Meta o)
 {
     switch (o) {
-    case Objetivo::reducida:
+    case Meta::reducida:
         return "a su forma escalonada reducida";
-    case Objetivo::escalonada:
+    case Meta::escalonada:
         return "a una forma escalonada (debajo de cada pivote, ceros; cada pivote a la derecha del de la fila de "
                "arriba)";
-    case Objetivo::triangular:
+    case Meta::triangular:
         return "a una forma triangular superior (debajo de la diagonal, ceros)";
-    case Objetivo::identidad:
+    case Meta::identidad:
         return "a la matriz identidad";
     }
     return "";
@@ -142,7 +143,7 @@ const char CODIGOS[] = "usando solo operaciones elementales de fila (los código
 // folder where the students' answers are put.
 std::string paraCorregir(const Pedido& p, const Ejercicio& e)
 {
-    return std::string(nombreDe(p.objetivo)) + " " + e.archivo + " respuestas/";
+    return std::string(nombreDeMeta(p.objetivo)) + " " + e.archivo + " respuestas/";
 }
 
 // The teacher's commands, in a terminal and then in Windows's two shells.
@@ -179,16 +180,6 @@ std::string ordenesDe(const Pedido& p, const Ejercicio& e)
     if (conBarra)
         s += "  cmd /c \"opfilas-solucion.exe" + solucion + "\"\n";
     return s;
-}
-
-std::string campoCsv(const std::string& s)
-{
-    if (s.find_first_of(",\"\r\n") == std::string::npos)
-        return s;
-    std::string q = "\"";
-    for (const char c : s)
-        q += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return q + "\"";
 }
 
 } // namespace
@@ -299,13 +290,13 @@ std::string enunciadoDe(const Pedido& p, const Ejercicio& e, const Programa& pro
 
 std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& programa)
 {
-    const Recorrido& r = e.solucion;
+    const SolucionDeReferencia& r = e.solucion;
     std::string s = (p.cantidad > 0 ? "Ejercicio " + std::to_string(e.variante) : std::string("Ejercicio")) +
                     " (opfilas-ejercicio " OPFILAS_VERSION ", generador " + std::to_string(VERSION_GENERADOR) + ")\n\n";
     s += std::string(p.cantidad > 0 ? "La orden que lo vuelve a dar, igual, con el resto de su clase:"
                                     : "La orden que lo vuelve a dar, igual:") +
          "\n\n  " + ordenDe(p) + "\n\n";
-    s += parrafo(std::string("Tipo ") + nombreDe(p.tipo) + ", objetivo " + nombreDe(p.objetivo) + ", rango " +
+    s += parrafo(std::string("Tipo ") + nombreDe(p.tipo) + ", objetivo " + nombreDeMeta(p.objetivo) + ", rango " +
                  std::to_string(p.rango) + (esSistema(p.tipo) ? " (de los coeficientes)" : "") +
                  "; archivo de datos " + e.archivo + ".") +
          "\nLa matriz:\n\n" + programa.matrizImpresa(e.matriz) + "\n" +
@@ -317,7 +308,7 @@ std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& program
     if (p.tipo == Tipo::inversa)
         s += "\nLa inversa de A:\n\n" + programa.matrizImpresa(derecha(e.reducida, p.columnas));
     s += "\n" +
-         parrafo("A lo largo de la solución, el mayor numerador es " + std::to_string(r.mayorNumerador) +
+         parrafo("A lo largo de la solución, entre las entradas y las constantes, el mayor numerador es " + std::to_string(r.mayorNumerador) +
                  " y el mayor denominador " + std::to_string(r.mayorDenominador) + " (cotas: " +
                  std::to_string(p.cotas.numerador) + " y " + std::to_string(p.cotas.denominador) + ").") +
          "\n" + ordenesDe(p, e);
@@ -326,19 +317,16 @@ std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& program
 
 std::string claveDe(const Pedido& p, const std::vector<Ejercicio>& ejercicios)
 {
-    // The goal too: the grader takes a class's goal from here.
-    std::string s = "variante,archivo,semilla,generador,objetivo,matriz\r\n";
+    std::vector<EjercicioDeClave> clave;
     for (const Ejercicio& e : ejercicios)
-        s += std::to_string(e.variante) + "," + campoCsv(e.archivo) + "," + std::to_string(p.semilla) + "," +
-             std::to_string(VERSION_GENERADOR) + "," + nombreDe(p.objetivo) + "," + campoCsv(enUnaLinea(e.matriz)) +
-             "\r\n";
-    return s;
+        clave.push_back({e.variante, e.archivo, p.semilla, VERSION_GENERADOR, p.objetivo, enUnaLinea(e.matriz)});
+    return claveEnCsv(clave);
 }
 
 std::string corrigeDe(const Pedido& p, const Ejercicio& e)
 {
     const bool clase = p.cantidad > 0;
-    const std::string meta = nombreDe(p.objetivo);
+    const std::string meta = nombreDeMeta(p.objetivo);
     const std::string carpeta = enLaOrden(p.carpeta.ends_with('/') ? p.carpeta : p.carpeta + "/");
     std::string s = clase ? "Corregir la clase entera\n\n" : "Corregir las respuestas\n\n";
     s += parrafo(clase ? "Dar a cada estudiante la carpeta alumno/ de un ejercicio (ejercicio-01/alumno/, "

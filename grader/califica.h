@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grader/ejercicio.h"
-#include "grader/meta.h"
+#include "metas/formas.h"
 #include "runner/registro.h"
 
 #include <optional>

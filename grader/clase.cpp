@@ -1,7 +1,7 @@
 #include "grader/clase.h"
 
 #include "grader/archivos.h"
-#include "grader/clave.h"
+#include "metas/clave.h"
 #include "services/rutas.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grader/meta.h"
+#include "metas/meta.h"
 
 #include <cstddef>
 #include <filesystem>

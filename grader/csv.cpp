@@ -1,5 +1,7 @@
 #include "grader/csv.h"
 
+#include "services/csv.h"
+
 #include <optional>
 #include <string_view>
 
@@ -7,42 +9,7 @@ namespace corrector {
 
 namespace {
 
-struct Escritor {
-    char separador;
-    bool protegeFormulas;
-    std::string texto;
-    bool primero = true;
-
-    void campo(const std::string& valor)
-    {
-        if (!primero)
-            texto += separador;
-        primero = false;
-        const bool comillas = valor.find_first_of(std::string{separador, '"', '\r', '\n'}) != std::string::npos;
-        if (!comillas) {
-            texto += valor;
-            return;
-        }
-        texto += '"';
-        for (char c : valor)
-            texto += c == '"' ? "\"\"" : std::string(1, c);
-        texto += '"';
-    }
-
-    void textoLibre(const std::string& valor)
-    {
-        const bool formula = !valor.empty() && std::string_view("=+-@\t\r").find(valor[0]) != std::string_view::npos;
-        campo(protegeFormulas && formula ? "'" + valor : valor);
-    }
-
-    void numero(std::optional<int> valor) { campo(valor ? std::to_string(*valor) : ""); }
-
-    void finDeRegistro()
-    {
-        texto += "\r\n";
-        primero = true;
-    }
-};
+void numero(EscritorCsv& e, std::optional<int> valor) { e.campo(valor ? std::to_string(*valor) : ""); }
 
 std::string enLineas(const std::vector<std::string>& lineas)
 {
@@ -57,7 +24,7 @@ std::string enLineas(const std::vector<std::string>& lineas)
 std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialecto, bool detalle, bool porEjercicio)
 {
     const bool excel = dialecto == Dialecto::excel;
-    Escritor e{excel ? ';' : ',', excel, excel ? "\xEF\xBB\xBF" : ""};
+    EscritorCsv e{excel ? ';' : ',', excel, excel ? "\xEF\xBB\xBF" : ""};
     for (const char* nombre : {"archivo", "veredicto", "alumno"})
         e.campo(nombre);
     if (porEjercicio)
@@ -76,12 +43,12 @@ std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialec
         e.textoLibre(r.alumno);
         if (porEjercicio)
             e.textoLibre(r.ejercicio);
-        e.numero(siRepetida(v.pasos));
-        e.numero(siRepetida(v.metaEn));
-        e.numero(siRepetida(v.logradas));
-        e.numero(siRepetida(v.logradas ? std::optional<int>(v.columnas) : std::nullopt));
-        e.numero(siRepetida(v.deshaceres));
-        e.numero(siRepetida(v.rechazos));
+        numero(e, siRepetida(v.pasos));
+        numero(e, siRepetida(v.metaEn));
+        numero(e, siRepetida(v.logradas));
+        numero(e, siRepetida(v.logradas ? std::optional<int>(v.columnas) : std::nullopt));
+        numero(e, siRepetida(v.deshaceres));
+        numero(e, siRepetida(v.rechazos));
         e.textoLibre(notasEnLinea(v));
         if (detalle)
             e.textoLibre(enLineas(v.operaciones));

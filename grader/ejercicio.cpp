@@ -1,5 +1,6 @@
 #include "grader/ejercicio.h"
 
+#include "metas/formas.h"
 #include "runner/respuestas.h"
 
 namespace corrector {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comandos/orden.h"
 #include "grader/califica.h"
 
 #include <functional>
@@ -26,6 +27,13 @@ struct Orden {
     std::vector<std::string> respuestas; // answers files and folders of them
     std::string error;                   // a usage error, in one line; empty for none
 };
+
+// The command: its name, version and table of options.
+const comandos::Comando& comando();
+
+// The command line once read against the table.
+Orden ordenDe(const comandos::Argumentos& argumentos,
+              const std::function<bool(const std::string&)>& esClase = nullptr);
 
 // The arguments after the command's name. esClase tells whether an
 // argument names a class, where META may be left out; none: nothing does.

@@ -12,7 +12,6 @@
 #include "services/salida.h"
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <new>
 #include <string>
@@ -24,29 +23,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const int USO_ERRONEO = 2;
-
 // A data file this large is far beyond any exercise (a 2000 x 2000 matrix
 // takes some 20 MB); reading it whole could take the memory of the machine.
 const std::size_t TAMANO_MAXIMO_EJERCICIO = std::size_t{256} * 1024 * 1024;
 
-int usoErroneo(const std::string& mensaje)
-{
-    std::fprintf(stderr, "opfilas-corrige: %s\n", mensaje.c_str());
-    return USO_ERRONEO;
-}
-
-// Everything goes out at once, through the program's one writer, and a
-// write that failed is told: a cut table must not pass for a whole one.
-int escribe(const std::string& texto, int estado)
-{
-    escribeBytes(texto.data(), texto.size());
-    if (const int error = cierraSalida(); error != 0) {
-        std::fprintf(stderr, "opfilas-corrige: error al escribir la salida: %s\n", std::strerror(error));
-        return USO_ERRONEO;
-    }
-    return estado;
-}
+int usoErroneo(const std::string& mensaje) { return comandos::falla(comando(), mensaje, comandos::USO_ERRONEO); }
 
 // The exercises to grade on, read and reduced, and the goal; or the usage
 // error that stops the command.
@@ -160,7 +141,9 @@ int corrigeTodo(const Orden& orden)
                                   : tablaEnCsv(resultados, orden.formato == Formato::excel ? Dialecto::excel : Dialecto::rfc4180,
                                                orden.detalle, p.clase);
     const Recuento recuento = recuentoDe(resultados);
-    return escribe(texto, recuento.incorrectos == 0 && recuento.errores == 0 ? 0 : 1);
+    // Everything goes out at once, through the program's one writer.
+    escribeBytes(texto.data(), texto.size());
+    return recuento.incorrectos == 0 && recuento.errores == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -169,19 +152,17 @@ int main(int argc, char** argv)
 {
     entradaYSalidaBinarias();
     consolaEnUtf8();
-    const Orden orden = leeOrden(argumentosEnUtf8(argc, argv), esClase);
-    if (!orden.error.empty())
-        return usoErroneo(orden.error + " (véase opfilas-corrige --help)");
-    if (orden.ayuda)
-        return escribe(ayuda(), 0);
-    if (orden.version)
-        return escribe("opfilas-corrige " OPFILAS_VERSION "\n", 0);
-    // Whatever gives out, the command says so in a line, not by aborting.
-    try {
-        return corrigeTodo(orden);
-    } catch (const std::bad_alloc&) {
-        return usoErroneo("memoria insuficiente");
-    } catch (const std::exception& e) {
-        return usoErroneo(std::string("error inesperado: ") + e.what());
-    }
+    return comandos::ejecuta(comando(), argumentosEnUtf8(argc, argv), [](const comandos::Argumentos& a) {
+        const Orden orden = ordenDe(a, esClase);
+        if (!orden.error.empty())
+            return comandos::rechaza(comando(), orden.error);
+        // Whatever gives out, the command says so in a line, not by aborting.
+        try {
+            return corrigeTodo(orden);
+        } catch (const std::bad_alloc&) {
+            return usoErroneo("memoria insuficiente");
+        } catch (const std::exception& e) {
+            return usoErroneo(std::string("error inesperado: ") + e.what());
+        }
+    });
 }

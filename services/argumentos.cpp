@@ -1,6 +1,6 @@
-// argumentosEnUtf8, of services/plataforma.h, in a file of its own: only
-// the commands beside the program take it, and with it the system library
-// that splits the wide command line, which the program does without.
+// argumentosEnUtf8, of services/plataforma.h, in a file of its own: with it
+// comes the system library that splits the wide command line, which the
+// program needs only when it is given arguments.
 #include "services/plataforma.h"
 
 #if defined(_WIN32)

@@ -71,6 +71,10 @@ std::FILE* abreNombradoEnArchivo(const char* nombre);
 // Opens the file named in UTF-8, in the given mode ("rb", "wb", ...).
 std::FILE* abreEnUtf8(const char* nombre, const char* modo);
 
+// Whether the file named in UTF-8 is the very file that standard input
+// reads or standard output writes: writing it would spoil the session.
+bool esEntradaOSalida(const char* nombre);
+
 // On Windows, the console shows the bytes of standard output and error as
 // UTF-8 until the end of the run, each stream buffered when it is the
 // console (so flushed before a prompt waits); nothing elsewhere. Called

@@ -16,6 +16,11 @@ void terminaProceso(int estado, Causa)
         std::fprintf(stderr, "opfilas: error al escribir la salida: %s\n", std::strerror(error));
         estado = ESTADO_SALIDA_PERDIDA;
     }
+    // Answers kept in part would replay to another session.
+    if (const int error = cierraGrabacion(); error != 0) {
+        std::fprintf(stderr, "opfilas: error al escribir las respuestas grabadas: %s\n", std::strerror(error));
+        estado = ESTADO_SALIDA_PERDIDA;
+    }
     // A window opened for the program alone would close with it, result
     // unread; everything is on the screen by now.
     if (espera)

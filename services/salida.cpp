@@ -7,15 +7,19 @@ namespace {
 
 std::FILE* destino = nullptr;
 int primerError = 0;
+std::FILE* grabacion = nullptr;
+int errorDeGrabacion = 0;
 
 std::FILE* salida() { return destino != nullptr ? destino : stdout; }
 
 // errno is read at once: a later call could change it.
-void anotaSiFalla(bool fallo)
+void anota(bool fallo, int& primero)
 {
-    if (fallo && primerError == 0)
-        primerError = errno != 0 ? errno : EIO;
+    if (fallo && primero == 0)
+        primero = errno != 0 ? errno : EIO;
 }
+
+void anotaSiFalla(bool fallo) { anota(fallo, primerError); }
 
 } // namespace
 
@@ -56,4 +60,32 @@ void fijaSalida(std::FILE* nuevo)
 {
     destino = nuevo;
     primerError = 0;
+}
+
+void fijaGrabacion(std::FILE* nuevo)
+{
+    grabacion = nuevo;
+    errorDeGrabacion = 0;
+}
+
+bool hayGrabacion() { return grabacion != nullptr; }
+
+void grabaBytes(const char* bytes, std::size_t cuantos)
+{
+    if (grabacion == nullptr)
+        return;
+    errno = 0;
+    // Each answer sent on at once: a session cut short keeps what it had.
+    anota(std::fwrite(bytes, 1, cuantos, grabacion) != cuantos || std::fflush(grabacion) != 0, errorDeGrabacion);
+}
+
+int cierraGrabacion()
+{
+    if (grabacion == nullptr)
+        return 0;
+    anota(std::ferror(grabacion) != 0, errorDeGrabacion);
+    errno = 0;
+    anota(std::fclose(grabacion) != 0, errorDeGrabacion);
+    grabacion = nullptr;
+    return errorDeGrabacion;
 }

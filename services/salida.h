@@ -27,3 +27,13 @@ int cierraSalida();
 // Where the output goes: standard output unless a test or a harness says
 // otherwise (nullptr: standard output again). Forgets any earlier failure.
 void fijaSalida(std::FILE* destino);
+
+// The answers of a session kept as they were read (opfilas --graba): every
+// byte a read took, written to this file too, nullptr for none.
+void fijaGrabacion(std::FILE* destino);
+bool hayGrabacion();
+void grabaBytes(const char* bytes, std::size_t cuantos);
+
+// Flushes and closes that file: the system's error number of the first write
+// that failed, or 0 (0 too when there is none).
+int cierraGrabacion();

@@ -3,7 +3,6 @@
 #include "runner/ejecutor.h"
 #include "services/plataforma.h"
 #include "services/salida.h"
-#include "solution/avisos.h"
 #include "solution/orden.h"
 #include "runner/respuestas.h"
 
@@ -17,8 +16,6 @@
 using namespace solucion;
 
 namespace {
-
-const int USO_INCORRECTO = 2;
 
 // The usual causes in Spanish; the system's words for the rest.
 std::string causa(int error)
@@ -35,12 +32,7 @@ std::string causa(int error)
     }
 }
 
-int falla(const std::string& mensaje)
-{
-    // What the user typed may hold anything; the terminal gets it legible.
-    std::fprintf(stderr, "opfilas-solucion: %s\n", nombreLegible(mensaje).c_str());
-    return USO_INCORRECTO;
-}
+int falla(const std::string& mensaje) { return comandos::falla(comando(), mensaje, comandos::USO_ERRONEO); }
 
 // The whole of a file just opened, or its first limite bytes and one more
 // (closed after, unless it is standard input); or nothing with errno's cause.
@@ -113,14 +105,6 @@ std::string escrita(const Historia& hist, const Orden& orden)
     return "";
 }
 
-int escribe(const std::string& texto)
-{
-    escribeBytes(texto.data(), texto.size());
-    if (const int error = cierraSalida(); error != 0)
-        return falla(std::string("error al escribir la salida: ") + std::strerror(error));
-    return 0;
-}
-
 int resuelve(const Orden& orden)
 {
     int error = 0;
@@ -144,7 +128,9 @@ int resuelve(const Orden& orden)
     if (orden.opciones.barra >= hist.inicial.n)
         return falla("--barra " + std::to_string(orden.opciones.barra) + " no deja columnas antes de la barra: la matriz tiene " +
                      std::to_string(hist.inicial.n));
-    return escribe(escrita(hist, orden));
+    const std::string texto = escrita(hist, orden);
+    escribeBytes(texto.data(), texto.size());
+    return 0;
 }
 
 } // namespace
@@ -153,16 +139,8 @@ int main(int argc, char** argv)
 {
     entradaYSalidaBinarias();
     consolaEnUtf8();
-    const Orden orden = leeOrden(argumentosEnUtf8(argc, argv));
-    switch (orden.que) {
-    case Orden::Que::ayuda:
-        return escribe(AYUDA);
-    case Orden::Que::version:
-        return escribe("opfilas-solucion " OPFILAS_VERSION "\n");
-    case Orden::Que::error:
-        return falla(orden.error);
-    case Orden::Que::solucion:
-        break;
-    }
-    return resuelve(orden);
+    return comandos::ejecuta(comando(), argumentosEnUtf8(argc, argv), [](const comandos::Argumentos& a) {
+        const Orden orden = ordenDe(a);
+        return orden.que == Orden::Que::error ? comandos::rechaza(comando(), orden.error) : resuelve(orden);
+    });
 }

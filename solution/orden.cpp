@@ -4,146 +4,93 @@
 
 namespace solucion {
 
-const char* const AYUDA =
-    "Uso: opfilas-solucion [OPCIONES] RESPUESTAS\n"
-    "\n"
-    "Reproduce la sesión de opfilas guardada en el archivo RESPUESTAS (una\n"
-    "respuesta por línea) y escribe en la salida estándar su solución: la cadena\n"
-    "de matrices, con cada operación sobre su flecha. El archivo de datos que\n"
-    "nombra la sesión se busca en la carpeta actual, como hace opfilas. Con -\n"
-    "como RESPUESTAS, las respuestas se leen de la entrada estándar.\n"
-    "\n"
-    "Opciones:\n"
-    "  --formato F  latex (por omisión): un documento para pdflatex;\n"
-    "               markdown: para aplicaciones de notas; texto: texto plano\n"
-    "  --barra K    la barra de una matriz ampliada, antes de sus últimas K columnas\n"
-    "  --agrupa     en una sola flecha, las sumas seguidas que anulan una columna\n"
-    "               con la misma fila\n"
-    "  --letra R    las filas se llaman R₁, R₂, ... en vez de F₁, F₂, ...\n"
-    "  --help       esta ayuda\n"
-    "  --version    la versión\n"
-    "\n"
-    "Estado de salida: 0 si la sesión se reprodujo; 2 si la orden está mal\n"
-    "escrita, si el archivo de respuestas no se puede leer o si la sesión no\n"
-    "llega a tener su matriz (por ejemplo, porque falta su archivo de datos).\n"
-    "\n"
-    "Ejemplo:\n"
-    "  opfilas-solucion respuestas.txt > solucion.tex && pdflatex solucion.tex\n";
-
 namespace {
 
-const int BARRA_MAXIMA = 100000;
 const std::size_t LETRA_MAXIMA = 8;
 
 bool esLetra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-Orden fallo(const std::string& mensaje)
-{
-    Orden o;
-    o.que = Orden::Que::error;
-    o.error = mensaje;
-    return o;
-}
-
-bool leeFormato(const std::string& valor, Formato& formato)
-{
-    if (valor == "latex")
-        formato = Formato::latex;
-    else if (valor == "markdown")
-        formato = Formato::markdown;
-    else if (valor == "texto")
-        formato = Formato::texto;
-    else
-        return false;
-    return true;
-}
-
-bool leeBarra(const std::string& valor, int& barra)
-{
-    if (valor.empty() || valor.size() > 6)
-        return false;
-    int k = 0;
-    for (char c : valor) {
-        if (c < '0' || c > '9')
-            return false;
-        k = 10 * k + (c - '0');
-    }
-    barra = k;
-    return k >= 1 && k <= BARRA_MAXIMA;
-}
-
-bool leeLetra(const std::string& valor, std::string& letra)
+bool esNombreDeFila(const std::string& valor)
 {
     if (valor.empty() || valor.size() > LETRA_MAXIMA)
         return false;
     for (char c : valor)
         if (!esLetra(c))
             return false;
-    letra = valor;
     return true;
 }
 
-// An option that takes a value: "--op valor" or "--op=valor".
-bool conValor(const std::string& argumento, const char* nombre, const std::vector<std::string>& argumentos,
-              std::size_t& k, std::string& valor, bool& falta)
+comandos::Comando hazComando()
 {
-    const std::string opcion = nombre;
-    if (argumento.compare(0, opcion.size() + 1, opcion + "=") == 0) {
-        valor = argumento.substr(opcion.size() + 1);
-        return true;
-    }
-    if (argumento != opcion)
-        return false;
-    falta = k + 1 >= argumentos.size();
-    if (!falta)
-        valor = argumentos[++k];
-    return true;
+    using namespace comandos;
+    return {"opfilas-solucion", "opfilas-solucion " OPFILAS_VERSION "\n",
+            "Uso: opfilas-solucion [OPCIONES] RESPUESTAS\n"
+            "\n"
+            "Reproduce la sesión de opfilas guardada en el archivo RESPUESTAS (una\n"
+            "respuesta por línea) y escribe en la salida estándar su solución: la cadena\n"
+            "de matrices, con cada operación sobre su flecha. El archivo de datos que\n"
+            "nombra la sesión se busca en la carpeta actual, como hace opfilas. Con -\n"
+            "como RESPUESTAS, las respuestas se leen de la entrada estándar.\n"
+            "\n"
+            "Opciones:\n",
+            "\n"
+            "Estado de salida: 0 si la sesión se reprodujo; 2 si la orden está mal\n"
+            "escrita, si el archivo de respuestas no se puede leer o si la sesión no\n"
+            "llega a tener su matriz (por ejemplo, porque falta su archivo de datos).\n"
+            "\n"
+            "Ejemplo:\n"
+            "  opfilas-solucion respuestas.txt > solucion.tex && pdflatex solucion.tex\n",
+            {
+                eleccion("--formato", "F", {"latex", "markdown", "texto"},
+                         "latex (por omisión): un documento para pdflatex;\n"
+                         "markdown: para aplicaciones de notas; texto: texto plano"),
+                entero("--barra", "K", 1, 100000, "la barra de una matriz ampliada, antes de sus últimas K columnas"),
+                bandera("--agrupa", "en una sola flecha, las sumas seguidas que anulan una columna\n"
+                                    "con la misma fila"),
+                texto("--letra", "R", "las filas se llaman R₁, R₂, ... en vez de F₁, F₂, ...", esNombreDeFila,
+                      "una letra, o hasta 8, sin acentos (por ejemplo R)"),
+            }};
+}
+
+Formato formatoDe(const std::string& nombre)
+{
+    return nombre == "markdown" ? Formato::markdown : nombre == "texto" ? Formato::texto : Formato::latex;
 }
 
 } // namespace
 
-Orden leeOrden(const std::vector<std::string>& argumentos)
+const comandos::Comando& comando()
+{
+    static const comandos::Comando c = hazComando();
+    return c;
+}
+
+Orden ordenDe(const comandos::Argumentos& a)
 {
     Orden orden;
-    std::vector<std::string> archivos;
-    bool soloArchivos = false;
-    for (std::size_t k = 0; k < argumentos.size(); ++k) {
-        const std::string& a = argumentos[k];
-        std::string valor;
-        bool falta = false;
-        if (soloArchivos || a == "-" || a.empty() || a[0] != '-') {
-            archivos.push_back(a);
-        } else if (a == "--") {
-            soloArchivos = true;
-        } else if (a == "--help" || a == "-h") {
-            orden.que = Orden::Que::ayuda;
-            return orden;
-        } else if (a == "--version") {
-            orden.que = Orden::Que::version;
-            return orden;
-        } else if (a == "--agrupa") {
-            orden.opciones.agrupa = true;
-        } else if (conValor(a, "--formato", argumentos, k, valor, falta)) {
-            if (falta)
-                return fallo("--formato necesita un formato: latex, markdown o texto");
-            if (!leeFormato(valor, orden.formato))
-                return fallo("formato desconocido: «" + valor + "» (latex, markdown o texto)");
-        } else if (conValor(a, "--barra", argumentos, k, valor, falta)) {
-            if (falta || !leeBarra(valor, orden.opciones.barra))
-                return fallo("--barra necesita un número de columnas, de 1 en adelante");
-        } else if (conValor(a, "--letra", argumentos, k, valor, falta)) {
-            if (falta || !leeLetra(valor, orden.opciones.notacion.letra))
-                return fallo("--letra necesita una letra, o hasta 8, sin acentos (por ejemplo R)");
-        } else {
-            return fallo("opción desconocida: «" + a + "» (--help muestra las que hay)");
-        }
+    orden.error = a.error;
+    if (!orden.error.empty() || a.ayuda || a.version) {
+        orden.que = !orden.error.empty() ? Orden::Que::error : a.ayuda ? Orden::Que::ayuda : Orden::Que::version;
+        return orden;
     }
-    if (archivos.empty())
-        return fallo("falta el archivo de respuestas (--help muestra el uso)");
-    if (archivos.size() > 1)
-        return fallo("sobra «" + archivos[1] + "»: se reproduce un solo archivo de respuestas");
-    orden.respuestas = archivos[0];
+    orden.formato = formatoDe(comandos::textoDe(a, "--formato", "latex"));
+    orden.opciones.barra = static_cast<int>(comandos::enteroDe(a, "--barra", static_cast<std::uint64_t>(orden.opciones.barra)));
+    orden.opciones.agrupa = comandos::dada(a, "--agrupa");
+    orden.opciones.notacion.letra = comandos::textoDe(a, "--letra", orden.opciones.notacion.letra);
+    if (a.posicionales.empty())
+        orden.error = "falta el archivo de respuestas";
+    else if (a.posicionales.size() > 1)
+        orden.error = "sobra «" + a.posicionales[1] + "»: se reproduce un solo archivo de respuestas";
+    else
+        orden.respuestas = a.posicionales[0];
+    if (!orden.error.empty())
+        orden.que = Orden::Que::error;
     return orden;
+}
+
+Orden leeOrden(const std::vector<std::string>& argumentos)
+{
+    return ordenDe(comandos::leeArgumentos(comando().opciones, argumentos));
 }
 
 } // namespace solucion

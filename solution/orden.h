@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comandos/orden.h"
 #include "solution/solucion.h"
 
 #include <string>
@@ -7,8 +8,7 @@
 
 namespace solucion {
 
-// The command line of opfilas-solucion, read by hand: its messages must be
-// Spanish.
+// The command line of opfilas-solucion: [OPCIONES] RESPUESTAS.
 
 enum class Formato { latex, markdown, texto };
 
@@ -21,9 +21,12 @@ struct Orden {
     std::string respuestas; // the answers file
 };
 
-Orden leeOrden(const std::vector<std::string>& argumentos);
+// The command: its name, version and table of options.
+const comandos::Comando& comando();
 
-// What --help prints.
-extern const char* const AYUDA;
+// The command line once read against the table.
+Orden ordenDe(const comandos::Argumentos& argumentos);
+
+Orden leeOrden(const std::vector<std::string>& argumentos);
 
 } // namespace solucion

@@ -50,12 +50,12 @@ std::vector<corrector::Ejercicio> claseDe(const generador::Generacion& g)
 std::string pasosDe(const generador::Ejercicio& e) { return e.respuestas.substr(2 + e.archivo.size() + 1); }
 
 // The exercise's matrix typed at the keyboard, entry by entry.
-std::string tecleada(const generador::Tabla& t)
+std::string tecleada(const Tabla& t)
 {
     std::string s = "1\n" + std::to_string(t.size()) + "\n" + std::to_string(t[0].size()) + "\n";
     for (const auto& fila : t)
-        for (const generador::Fraccion& x : fila)
-            s += generador::texto(x) + "\n";
+        for (const Fraccion& x : fila)
+            s += texto(x) + "\n";
     return s;
 }
 
@@ -69,7 +69,7 @@ TEST(Clase, EachAnswersFileIsGradedOnItsOwnExercise)
     const generador::Ejercicio& ajeno = otra.ejercicios[4];
     ASSERT_TRUE(std::none_of(clase.begin(), clase.end(), [&](const auto& e) { return e.nombre == ajeno.archivo; }));
     const auto de = [&](std::size_t variante) -> const generador::Ejercicio& { return g.ejercicios.at(variante - 1); };
-    generador::Tabla casi = de(20).matriz;
+    Tabla casi = de(20).matriz;
     casi[1][2].num += 1;
 
     const struct {

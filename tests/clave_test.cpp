@@ -1,10 +1,11 @@
 // A class's key and folders as the grader reads them: clave.csv as the
-// generator writes it or a spreadsheet saves it again, the data files in
-// each exercise's docente/, a single exercise's folder, and what is not a
-// class.
+// generator writes it (by the one CSV writer) or a spreadsheet saves it
+// again, the data files in each exercise's docente/, a single exercise's
+// folder, and what is not a class.
 #include "ayuda.h"
 #include "grader/clase.h"
-#include "grader/clave.h"
+#include "metas/clave.h"
+#include "services/csv.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,70 @@ TEST(Clave, WhatIsNoKey)
     };
     for (const auto& c : casos)
         EXPECT_EQ(leeClave(c.texto).error, c.error) << c.texto;
+}
+
+// The key as its writer writes it: what the reader reads back, whatever
+// the names hold.
+TEST(Clave, WrittenAndReadBack)
+{
+    const std::vector<EjercicioDeClave> escrita = {
+        {1, "ej-01-abc.txt", 18446744073709551615u, 2, Meta::identidad, "1 2; 3 4"},
+        {2, "con, coma.txt", 0, 2, Meta::identidad, "-1/2 0; 0 1"},
+        {3, "con \"comillas\".txt", 0, 2, Meta::identidad, "1"},
+        {4, "=2+3.txt", 0, 2, Meta::identidad, "1"},
+    };
+    const std::string texto = claveEnCsv(escrita);
+    EXPECT_TRUE(texto.starts_with("variante,archivo,semilla,generador,objetivo,matriz\r\n"
+                                  "1,ej-01-abc.txt,18446744073709551615,2,identidad,1 2; 3 4\r\n"
+                                  "2,\"con, coma.txt\",0,2,identidad,-1/2 0; 0 1\r\n"
+                                  "3,\"con \"\"comillas\"\".txt\",0,2,identidad,1\r\n"
+                                  "4,=2+3.txt,"))
+        << texto;
+    const Clave leida = leeClave(texto);
+    EXPECT_EQ(leida.error, "");
+    EXPECT_EQ(leida.archivos, (std::vector<std::string>{"ej-01-abc.txt", "con, coma.txt", "con \"comillas\".txt", "=2+3.txt"}));
+    EXPECT_EQ(leida.meta, Meta::identidad);
+}
+
+// One CSV writer for every file: a field quoted only when it must be, and
+// a formula guarded only where asked, in a text that anyone may write.
+TEST(Csv, QuotedWhenItMustBe)
+{
+    const struct {
+        char separador;
+        bool protege;
+        const char* valor;
+        const char* campo;
+        const char* libre;
+    } casos[] = {
+        {',', false, "simple", "simple", "simple"},
+        {',', false, "", "", ""},
+        {',', false, "a,b", "\"a,b\"", "\"a,b\""},
+        {',', false, "a;b", "a;b", "a;b"},
+        {';', false, "a;b", "\"a;b\"", "\"a;b\""},
+        {',', false, "di \"hola\"", "\"di \"\"hola\"\"\"", "\"di \"\"hola\"\"\""},
+        {',', false, "dos\nlineas", "\"dos\nlineas\"", "\"dos\nlineas\""},
+        {',', false, "cr\r", "\"cr\r\"", "\"cr\r\""},
+        {',', false, "=1+1", "=1+1", "=1+1"},
+        {';', true, "=1+1", "=1+1", "'=1+1"},
+        {';', true, "-3", "-3", "'-3"},
+        {';', true, "@a;b", "\"@a;b\"", "\"'@a;b\""},
+        {';', true, "a=b", "a=b", "a=b"},
+    };
+    for (const auto& c : casos) {
+        EscritorCsv campo{c.separador, c.protege}, libre{c.separador, c.protege};
+        campo.campo(c.valor);
+        libre.textoLibre(c.valor);
+        EXPECT_EQ(campo.texto, c.campo) << c.valor;
+        EXPECT_EQ(libre.texto, c.libre) << c.valor;
+    }
+    EscritorCsv e{';'};
+    e.campo("a");
+    e.campo("b");
+    e.finDeRegistro();
+    e.campo("c");
+    e.finDeRegistro();
+    EXPECT_EQ(e.texto, "a;b\r\nc\r\n");
 }
 
 namespace {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Replays the example exercise exactly as the README tells teachers to.
+# Replays the example exercise exactly as the teachers' guide tells them to.
 # Usage: ejercicio.sh EXERCISE_DIR PROGRAM [ARGS...]
 set -u
 ejercicio=$1

@@ -196,7 +196,7 @@ FIN
 [ "$(ls "$dir/llena")" = nota ] && [ "$(cat "$dir/llena/nota")" = antes ] || falla "a refused request touched a full folder"
 
 "$generador" --help | grep -q "^Uso: opfilas-ejercicio" || falla "--help"
-"$generador" --version | grep -q "^opfilas-ejercicio .* (generador 1)$" || falla "--version"
+"$generador" --version | grep -q "^opfilas-ejercicio .* (generador 2)$" || falla "--version"
 
 [ $fallos = 0 ] && echo "every exercise replays as written; bad requests write nothing"
 exit $((fallos > 0))

@@ -3,14 +3,15 @@
 // step, within the bounds to the goal; the matrices as asked; the choices
 // of a seed kept.
 #include "ayuda.h"
+#include "dialogue/operaciones.h"
 #include "generator/azar.h"
 #include "generator/escritura.h"
 #include "generator/programa.h"
 #include "generator/textos.h"
-#include "grader/clave.h"
-#include "grader/meta.h"
 #include "input/texto.h"
 #include "matrix/gauss.h"
+#include "metas/clave.h"
+#include "metas/formas.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ using namespace generador;
 
 namespace {
 
-// What version 1 gives for seed 2026 (see VersionOneKeepsItsChoices).
+// What this version gives for seed 2026 (see ThisVersionKeepsItsChoices).
 const char GUARDADO_ARCHIVO_1[] = "ej-01-kjk.txt";
 const char GUARDADA_MATRIZ_1[] = "-2 -1 -3; 3 1 5; 2 1 4";
 const char GUARDADA_MATRIZ_2[] = "2 -9 -5; -1 3 3; 1 -6 -4";
@@ -68,18 +69,21 @@ Tabla tablaDeFilas(const Filas& f)
     return t;
 }
 
+bool dentro(rac x, const Cotas& cotas)
+{
+    revRac(x);
+    return std::abs(static_cast<std::int64_t>(x.num)) <= cotas.numerador && x.den <= cotas.denominador;
+}
+
 bool dentro(const Filas& f, const Cotas& cotas)
 {
     return std::all_of(f.begin(), f.end(), [&](const auto& fila) {
-        return std::all_of(fila.begin(), fila.end(), [&](rac x) {
-            revRac(x);
-            return std::abs(static_cast<std::int64_t>(x.num)) <= cotas.numerador && x.den <= cotas.denominador;
-        });
+        return std::all_of(fila.begin(), fila.end(), [&](rac x) { return dentro(x, cotas); });
     });
 }
 
 // The typed answers, replayed on the matrix by the program's parser and row
-// operations; false at the first matrix outside the bounds.
+// operations; false at the first constant typed or matrix outside the bounds.
 bool repiteConElMotor(const Ejercicio& e, const Cotas& cotas, Filas& final)
 {
     std::istringstream respuestas(e.respuestas);
@@ -106,6 +110,7 @@ bool repiteConElMotor(const Ejercicio& e, const Cotas& cotas, Filas& final)
             int ok;
             const rac c = cad_rac(siguiente().c_str(), ok);
             EXPECT_TRUE(ok == 1 && c.num != 0) << linea;
+            bien = bien && dentro(c, cotas);
             return c;
         };
         for (std::string codigo = siguiente(); codigo != "0" && bien; codigo = siguiente()) {
@@ -123,7 +128,7 @@ bool repiteConElMotor(const Ejercicio& e, const Cotas& cotas, Filas& final)
                 ASSERT_NE(i, j);
                 interXY(A[i], A[j], n);
             }
-            bien = dentro(filasDe(A, m, n), cotas);
+            bien = bien && dentro(filasDe(A, m, n), cotas);
         }
         EXPECT_FALSE(std::getline(respuestas, linea)) << "answers after code 0";
         final = filasDe(A, m, n);
@@ -200,11 +205,9 @@ Matriz reducidaPorElPrograma(const Tabla& t)
 }
 
 // What keeps t from the goal, as the grader tells a student.
-std::string faltaPara(Objetivo objetivo, const Tabla& t, const Matriz& reducida)
+std::string faltaPara(Meta meta, const Tabla& t, const Matriz& reducida)
 {
-    const std::optional<corrector::Meta> meta = corrector::metaDeNombre(nombreDe(objetivo));
-    EXPECT_TRUE(meta.has_value()) << nombreDe(objetivo);
-    return meta ? corrector::faltaParaMeta(*meta, matrizDeTabla(t), &reducida) : "";
+    return faltaParaMeta(meta, matrizDeTabla(t), &reducida);
 }
 
 bool esNula(const std::vector<Fraccion>& v)
@@ -396,10 +399,10 @@ TEST(Generador, TheSameSeedGivesTheSameFiles)
         EXPECT_EQ(g3.ejercicios[k].matriz, g6.ejercicios[k].matriz);
 }
 
-// The generator's choices are kept: these are what version 1 draws. A
+// The generator's choices are kept: these are what version 2 draws. A
 // change that alters them must come with a new VERSION_GENERADOR (and
 // these values for it).
-TEST(Generador, VersionOneKeepsItsChoices)
+TEST(Generador, ThisVersionKeepsItsChoices)
 {
     std::uint64_t estado = 0;
     EXPECT_EQ(splitmix64(estado), 0xe220a8397b1dcdafu); // splitmix64's published first value
@@ -409,7 +412,7 @@ TEST(Generador, VersionOneKeepsItsChoices)
     EXPECT_EQ(azar.siguiente(), 0x489f37946d6d18d8u);
     EXPECT_EQ(azar.siguiente(), 0xd0009e279d9cdedau);
 
-    ASSERT_EQ(VERSION_GENERADOR, 1);
+    ASSERT_EQ(VERSION_GENERADOR, 2);
     const Pedido p = pedidoDe({"--filas", "3", "--columnas", "3", "--semilla", "2026", "--cantidad", "2"});
     const Generacion g = generaEjercicios(p, programa());
     ASSERT_EQ(g.ejercicios.size(), 2u);
@@ -418,6 +421,46 @@ TEST(Generador, VersionOneKeepsItsChoices)
     EXPECT_EQ(enUnaLinea(g.ejercicios[1].matriz), GUARDADA_MATRIZ_2);
     const Pedido s = pedidoDe({"--filas", "3", "--columnas", "4", "--tipo", "sistema-determinado", "--semilla", "2026"});
     EXPECT_EQ(enUnaLinea(generaEjercicios(s, programa()).ejercicios.at(0).matriz), GUARDADO_SISTEMA);
+}
+
+// What the student types is bounded as what the student reads: the
+// constants of the reference solution too, and the sheet reports them so.
+TEST(Generador, TheBoundsHoldForTheConstantsTyped)
+{
+    const std::vector<std::string> pedidos[] = {
+        {"--filas", "3", "--columnas", "4", "--max-denominador", "1", "--semilla", "3", "--cantidad", "4"},
+        {"--filas", "5", "--columnas", "5", "--semilla", "39"},
+        {"--filas", "4", "--columnas", "4", "--objetivo", "escalonada", "--max-denominador", "2", "--semilla", "11",
+         "--cantidad", "4"},
+    };
+    for (const auto& opciones : pedidos) {
+        const Pedido p = pedidoDe(opciones);
+        const Generacion g = generaEjercicios(p, programa());
+        ASSERT_EQ(g.error, "");
+        const std::vector<Archivo> archivos = archivosDe(p, g.ejercicios, programa());
+        for (const Ejercicio& e : g.ejercicios) {
+            std::int64_t mayorNumerador = 0, mayorDenominador = 1;
+            for (const Operacion& paso : e.solucion.pasos) {
+                if (paso.codigo == CODIGO_INTERCAMBIA)
+                    continue;
+                SCOPED_TRACE(texto(paso.c));
+                EXPECT_LE(std::abs(paso.c.num), p.cotas.numerador);
+                EXPECT_LE(paso.c.den, p.cotas.denominador);
+                mayorNumerador = std::max(mayorNumerador, std::abs(paso.c.num));
+                mayorDenominador = std::max(mayorDenominador, paso.c.den);
+            }
+            EXPECT_GE(e.solucion.mayorNumerador, mayorNumerador);
+            EXPECT_GE(e.solucion.mayorDenominador, mayorDenominador);
+            const auto ficha = std::find_if(archivos.begin(), archivos.end(), [&](const Archivo& a) {
+                return a.ruta.ends_with("docente/ficha.txt") && a.bytes.find(e.archivo) != std::string::npos;
+            });
+            ASSERT_NE(ficha, archivos.end());
+            std::string seguida = ficha->bytes;
+            std::replace(seguida.begin(), seguida.end(), '\n', ' ');
+            const std::string dice = " y el mayor denominador " + std::to_string(e.solucion.mayorDenominador) + " ";
+            EXPECT_NE(seguida.find(dice), std::string::npos) << ficha->bytes;
+        }
+    }
 }
 
 // Every bounded draw stays in its range and reaches both ends.
@@ -453,11 +496,11 @@ TEST(Generador, BadOptionsAreRefusedWithOneLine)
         {{"--filas", "3x", "--columnas", "3", "c"}, "no «3x»"},
         {{"--filas", "3", "--columnas", "3", "--rango", "4", "c"}, "el rango de una matriz de 3 x 3 va de 1 a 3, no 4"},
         {{"--filas", "3", "--columnas", "3", "--rango", "0", "c"}, "va de 1 a 3, no 0"},
-        {{"--filas", "3", "--columnas", "3", "--objetivo", "diagonal", "c"}, "objetivo desconocido: «diagonal»"},
-        {{"--filas", "3", "--columnas", "3", "--tipo", "sistema", "c"}, "tipo desconocido: «sistema»"},
-        {{"--filas", "3", "--columnas", "3", "--semilla", "1", "--semilla", "2", "c"}, "--semilla aparece dos veces"},
+        {{"--filas", "3", "--columnas", "3", "--objetivo", "diagonal", "c"}, "--objetivo debe ser reducida, escalonada, triangular o identidad, no «diagonal»"},
+        {{"--filas", "3", "--columnas", "3", "--tipo", "sistema", "c"}, "--tipo debe ser matriz, sistema-determinado, sistema-indeterminado, sistema-incompatible o inversa, no «sistema»"},
+        {{"--filas", "3", "--columnas", "3", "--semilla", "1", "--semilla", "2", "c"}, "opción repetida: --semilla"},
         {{"--filas", "3", "--columnas", "3", "--semilla", "18446744073709551616", "c"}, "--semilla debe ser"},
-        {{"--filas", "3", "--columnas", "3", "--otra", "c"}, "opción desconocida: «--otra»"},
+        {{"--filas", "3", "--columnas", "3", "--otra", "c"}, "opción desconocida: --otra"},
         {{"--filas", "3", "--columnas", "3", "--cantidad"}, "falta el valor de --cantidad"},
         {{"--filas", "3", "--columnas", "3", "--cantidad", "1000", "c"}, "--cantidad debe ser un entero de 1 a 999"},
         {{"--filas", "3", "--columnas", "3", "--max-elemento", "12", "--max-numerador", "10", "c"}, "--max-elemento no puede pasar"},
@@ -487,7 +530,9 @@ TEST(Generador, BadOptionsAreRefusedWithOneLine)
         EXPECT_NE(e->mensaje.find(c.dice), std::string::npos) << todas << "\n" << e->mensaje;
         EXPECT_EQ(e->mensaje.find('\n'), std::string::npos) << e->mensaje;
     }
-    EXPECT_TRUE(std::holds_alternative<Ayuda>(leePedido({"--filas", "x", "--help"}, 1)));
+    // A wrong argument wins over --help.
+    EXPECT_TRUE(std::holds_alternative<Error>(leePedido({"--filas", "x", "--help"}, 1)));
+    EXPECT_TRUE(std::holds_alternative<Ayuda>(leePedido({"--filas", "3", "--help"}, 1)));
     EXPECT_TRUE(std::holds_alternative<Version>(leePedido({"--version"}, 1)));
 }
 
@@ -514,7 +559,7 @@ TEST(Generador, DefaultsOfARequest)
         const Pedido p = std::get<Pedido>(leePedido(opciones, 99));
         EXPECT_EQ(p.rango, c.rango) << opciones[3] << " " << nombreDe(p.tipo);
         EXPECT_EQ(p.semilla, 99u);
-        EXPECT_EQ(p.objetivo, Objetivo::reducida);
+        EXPECT_EQ(p.objetivo, Meta::reducida);
         EXPECT_EQ(p.maxElemento, 9);
         EXPECT_EQ(p.cotas.numerador, 99);
         EXPECT_EQ(p.cotas.denominador, 12);
@@ -562,13 +607,13 @@ TEST(Generador, TheKeyIsCsv)
     const std::string texto = claveDe(p, g.ejercicios);
     for (std::size_t k = texto.find('\n'); k != std::string::npos; k = texto.find('\n', k + 1))
         EXPECT_TRUE(k > 0 && texto[k - 1] == '\r') << "a record without CRLF";
-    const corrector::Clave clave = corrector::leeClave(texto);
+    const Clave clave = leeClave(texto);
     ASSERT_EQ(clave.error, "");
     std::vector<std::string> archivos;
     for (const Ejercicio& e : g.ejercicios)
         archivos.push_back(e.archivo);
     EXPECT_EQ(clave.archivos, archivos);
-    EXPECT_EQ(clave.meta, corrector::Meta::escalonada);
+    EXPECT_EQ(clave.meta, Meta::escalonada);
 }
 
 // The folder: one that holds anything is refused; a write that fails takes

@@ -50,10 +50,15 @@ TEST(Orden, UsageErrorsInOneLine)
         {{"diagonal", "m", "r"}, "meta desconocida: «diagonal»; las metas son reducida, escalonada, triangular o identidad"},
         {{"reducida"}, "falta el archivo de datos del ejercicio"},
         {{"reducida", "m"}, "faltan los archivos de respuestas"},
-        {{"--todo", "reducida", "m", "r"}, "opción desconocida: «--todo»"},
-        {{"reducida", "m", "r", "--max-pasos"}, "--max-pasos pide un número de pasos"},
-        {{"--max-pasos", "-3", "reducida", "m", "r"}, "--max-pasos pide un número de pasos, no «-3»"},
-        {{"--max-pasos=7x", "reducida", "m", "r"}, "--max-pasos pide un número de pasos, no «7x»"},
+        {{"--todo", "reducida", "m", "r"}, "opción desconocida: --todo"},
+        {{"reducida", "m", "r", "--max-pasos"}, "falta el valor de --max-pasos"},
+        {{"--max-pasos", "-3", "reducida", "m", "r"}, "--max-pasos debe ser un entero de 0 a 2147483647, no «-3»"},
+        {{"--max-pasos=7x", "reducida", "m", "r"}, "--max-pasos debe ser un entero de 0 a 2147483647, no «7x»"},
+        {{"--max-pasos=2147483648", "reducida", "m", "r"}, "--max-pasos debe ser un entero de 0 a 2147483647, no «2147483648»"},
+        // Given twice, an option is refused rather than one of them dropped.
+        {{"--max-pasos=3", "reducida", "m", "r", "--max-pasos", "4"}, "opción repetida: --max-pasos"},
+        {{"--csv", "reducida", "m", "r", "--csv"}, "opción repetida: --csv"},
+        {{"--bogus", "--help"}, "opción desconocida: --bogus"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(leeOrden(c.argumentos).error, c.error);

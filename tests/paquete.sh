@@ -33,8 +33,9 @@ for orden in opfilas opfilas-solucion opfilas-corrige opfilas-ejercicio; do
 done
 zcat "$raiz/usr/share/doc/opfilas/changelog.gz" 2>/dev/null | head -n 1 | grep -qF "opfilas ($version)" ||
     falla "no changelog for version $version"
-for f in README.md examples/ejemplo.txt examples/invertible-3x3.txt examples/singular-3x3.txt \
-         examples/windows.txt examples/ejercicio/respuestas.txt examples/ejercicio/esperado.txt; do
+for f in README.md doc/alumnos.md doc/docentes.md doc/desarrollo.md \
+         examples/ejemplo.txt examples/invertible-3x3.txt examples/singular-3x3.txt examples/windows.txt \
+         examples/ejercicio/respuestas.txt examples/ejercicio/esperado.txt; do
     [ -f "$raiz/usr/share/doc/opfilas/$f" ] || falla "usr/share/doc/opfilas/$f missing"
 done
 

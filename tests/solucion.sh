@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The worked solution in LaTeX of every session in tests/solucion, of the
-# example exercise as the README shows it, and of a session whose data
+# example exercise as the students' guide shows it, and of a session whose data
 # file's name holds every character TeX treats specially, made by the command
 # from the session's folder and compiled by pdflatex: each must compile with
 # amsmath alone and have no line wider than the page. Skipped without

@@ -57,13 +57,15 @@ usa 0 'F₂ → F₂ − 3·F₁' '' --formato texto utf16
 usa 0 'F₂ → F₂ − 3·F₁' '' --formato texto -- buena
 usa 2 '' 'falta el archivo de respuestas'
 usa 2 '' 'sobra' buena buena
-usa 2 '' 'opción desconocida' --colores buena
-usa 2 '' 'formato desconocido' --formato pdf buena
-usa 2 '' '--formato necesita' buena --formato
-usa 2 '' '--barra necesita' --barra 0 buena
-usa 2 '' '--barra necesita' --barra dos buena
+usa 2 '' 'opción desconocida: --colores; pruebe --help' --colores buena
+usa 2 '' 'opción desconocida: --colores; pruebe --help' buena --help --colores
+usa 2 '' 'opción repetida: --formato; pruebe --help' --formato texto --formato=latex buena
+usa 2 '' '--formato debe ser latex, markdown o texto, no «pdf»' --formato pdf buena
+usa 2 '' 'falta el valor de --formato' buena --formato
+usa 2 '' '--barra debe ser un entero de 1 a 100000, no «0»' --barra 0 buena
+usa 2 '' '--barra debe ser un entero' --barra dos buena
 usa 2 '' 'no deja columnas' --barra 2 buena
-usa 2 '' '--letra necesita' --letra 'F1' buena
+usa 2 '' '--letra debe ser una letra' --letra 'F1' buena
 usa 2 '' 'no se puede leer el archivo de respuestas «no-esta»: no existe' no-esta
 usa 2 '' 'no se puede leer el archivo de respuestas «carpeta»: es una carpeta' carpeta
 usa 2 '' 'UTF-16 mal formado' utf16-cortado

@@ -48,6 +48,9 @@ programas=(opfilas opfilas-corrige opfilas-solucion opfilas-ejercicio)
 for exe in "${programas[@]}"; do
     [ -f "$zip/$exe.exe" ] || { echo "the zip has no opfilas-$version-win64/$exe.exe"; exit 1; }
 done
+for f in README.md doc/alumnos.md doc/docentes.md doc/desarrollo.md examples/ejemplo.txt; do
+    [ -f "$zip/$f" ] || { echo "the zip has no opfilas-$version-win64/$f"; exit 1; }
+done
 programa=$zip/opfilas.exe
 
 # Wine's own folder, made once here, and quiet: the program writes nothing on
@@ -92,6 +95,14 @@ for codigo in utf8 ansi; do
         diff <(cat -A "$trabajo/nombre-linux/salida") <(cat -A "$trabajo/nombre-$codigo/salida")
     fi
 done
+
+# The answers recorded by --graba under a name in no ANSI code page of
+# Spanish, taken from the wide command line: the Linux session and file.
+grabadas="respuestas de Dvořák.txt"
+sesion "$trabajo/graba-linux" "$linux" --graba "$grabadas" <"$acentos/tecleado"
+sesion "$trabajo/graba-wine" wine "$programa" --graba "$grabadas" <"$acentos/tecleado"
+{ diff -r "$trabajo/graba-linux" "$trabajo/graba-wine" && cmp "$acentos/tecleado" "$trabajo/graba-wine/$grabadas"; } ||
+    { fallos+=(graba); echo "opfilas.exe --graba «$grabadas»: not the Linux session and file"; }
 
 # The commands beside the program, as a teacher or a student runs them: each
 # run under Linux and under Wine in a copy of its folder of its own, the

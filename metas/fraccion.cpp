@@ -1,8 +1,6 @@
-#include "generator/fraccion.h"
+#include "metas/fraccion.h"
 
 #include <numeric>
-
-namespace generador {
 
 Fraccion fraccion(std::int64_t num, std::int64_t den)
 {
@@ -40,7 +38,7 @@ std::optional<Fraccion> producto(Fraccion a, Fraccion b)
 
 Fraccion opuesta(Fraccion a) { return {-a.num, a.den}; }
 
-Fraccion inversa(Fraccion a) { return a.num < 0 ? Fraccion{-a.den, -a.num} : Fraccion{a.den, a.num}; }
+Fraccion reciproca(Fraccion a) { return a.num < 0 ? Fraccion{-a.den, -a.num} : Fraccion{a.den, a.num}; }
 
 std::string texto(Fraccion a)
 {
@@ -61,5 +59,3 @@ Tabla tablaDe(const std::vector<std::vector<int>>& enteros)
 int filasDe(const Tabla& t) { return static_cast<int>(t.size()); }
 
 int columnasDe(const Tabla& t) { return t.empty() ? 0 : static_cast<int>(t[0].size()); }
-
-} // namespace generador

@@ -1,23 +1,21 @@
-#include "grader/meta.h"
-
-#include <vector>
-
-namespace corrector {
+#include "metas/formas.h"
 
 namespace {
 
-bool esCero(const rac& r) { return r.num == 0; }
-bool esUno(const rac& r) { return r.num != 0 && r.num == r.den; }
-
 std::string filaYColumna(int i, int j) { return "(" + std::to_string(i + 1) + "," + std::to_string(j + 1) + ")"; }
 
+Entrada entradaDe(std::int64_t num, std::int64_t den)
+{
+    return num == 0 ? Entrada::cero : num == den ? Entrada::uno : Entrada::otra;
+}
+
 // The column of each row's first non-zero entry; -1 for a zero row.
-std::vector<int> pivotes(const Matriz& a)
+std::vector<int> pivotes(const Forma& a)
 {
     std::vector<int> p(static_cast<std::size_t>(a.m), -1);
     for (int i = 0; i < a.m; ++i)
         for (int j = 0; j < a.n && p[static_cast<std::size_t>(i)] < 0; ++j)
-            if (!esCero(a.en(i, j)))
+            if (a.en(i, j) != Entrada::cero)
                 p[static_cast<std::size_t>(i)] = j;
     return p;
 }
@@ -37,7 +35,7 @@ std::string faltaEscalonada(const std::vector<int>& p)
     return "";
 }
 
-std::string faltaReducida(const Matriz& a, const Matriz* reducida)
+std::string faltaReducida(const Forma& a)
 {
     const std::vector<int> p = pivotes(a);
     if (std::string falta = faltaEscalonada(p); !falta.empty())
@@ -46,34 +44,33 @@ std::string faltaReducida(const Matriz& a, const Matriz* reducida)
         const int j = p[static_cast<std::size_t>(i)];
         if (j < 0)
             break;
-        if (!esUno(a.en(i, j)))
+        if (a.en(i, j) != Entrada::uno)
             return "un pivote no es 1: el de la fila " + std::to_string(i + 1);
         for (int k = 0; k < i; ++k)
-            if (!esCero(a.en(k, j)))
+            if (a.en(k, j) != Entrada::cero)
                 return "no es reducida: sobre el pivote de la fila " + std::to_string(i + 1) + " hay una entrada no nula";
     }
-    // Only another start could give another reduced form.
-    if (reducida != nullptr && !(a == *reducida))
-        return "no es la forma reducida de la matriz del ejercicio";
     return "";
 }
 
-std::string faltaTriangular(const Matriz& a)
+std::string faltaTriangular(const Forma& a)
 {
     for (int j = 0; j < a.n; ++j)
         for (int i = j + 1; i < a.m; ++i)
-            if (!esCero(a.en(i, j)))
+            if (a.en(i, j) != Entrada::cero)
                 return "no es triangular: la entrada " + filaYColumna(i, j) + " no es 0";
     return "";
 }
 
-std::string faltaIdentidad(const Matriz& a)
+bool deIdentidad(const Forma& a, int i, int j) { return a.en(i, j) == (i == j ? Entrada::uno : Entrada::cero); }
+
+std::string faltaIdentidad(const Forma& a)
 {
     if (a.m != a.n)
         return "no es la identidad: no es cuadrada";
     for (int i = 0; i < a.m; ++i)
         for (int j = 0; j < a.n; ++j)
-            if (i == j ? !esUno(a.en(i, j)) : !esCero(a.en(i, j)))
+            if (!deIdentidad(a, i, j))
                 return "no es la identidad: la entrada " + filaYColumna(i, j) + (i == j ? " no es 1" : " no es 0");
     return "";
 }
@@ -86,33 +83,33 @@ bool columnaIgual(const Matriz& a, const Matriz& b, int j)
     return true;
 }
 
-bool columnaDeIdentidad(const Matriz& a, int j)
+bool columnaDeIdentidad(const Forma& a, int j)
 {
     for (int i = 0; i < a.m; ++i)
-        if (i == j ? !esUno(a.en(i, j)) : !esCero(a.en(i, j)))
+        if (!deIdentidad(a, i, j))
             return false;
     return j < a.m;
 }
 
-bool ceroBajoLaDiagonal(const Matriz& a, int j)
+bool ceroBajoLaDiagonal(const Forma& a, int j)
 {
     for (int i = j + 1; i < a.m; ++i)
-        if (!esCero(a.en(i, j)))
+        if (a.en(i, j) != Entrada::cero)
             return false;
     return true;
 }
 
 // Every left part of a matrix that meets the goal meets it too: what counts
 // is the first column where the left part stops meeting it.
-bool columnaLograda(Meta meta, const Matriz& a, const Matriz* reducida, int j)
+bool columnaLograda(Meta meta, const Matriz& a, const Forma& forma, const Matriz* reducida, int j)
 {
     switch (meta) {
     case Meta::reducida:
         return reducida != nullptr && reducida->m == a.m && reducida->n == a.n && columnaIgual(a, *reducida, j);
     case Meta::triangular:
-        return ceroBajoLaDiagonal(a, j);
+        return ceroBajoLaDiagonal(forma, j);
     case Meta::identidad:
-        return columnaDeIdentidad(a, j);
+        return columnaDeIdentidad(forma, j);
     case Meta::escalonada:
         break; // by its pivots, below
     }
@@ -135,60 +132,57 @@ int columnasEscalonadas(const std::vector<int>& p, int n)
 
 } // namespace
 
-std::optional<Meta> metaDeNombre(std::string_view nombre)
+Forma formaDe(const Matriz& a)
 {
-    for (Meta meta : {Meta::reducida, Meta::escalonada, Meta::triangular, Meta::identidad})
-        if (nombre == nombreDeMeta(meta))
-            return meta;
-    return std::nullopt;
+    Forma f{a.m, a.n};
+    f.entradas.reserve(a.entradas.size());
+    for (const rac& x : a.entradas)
+        f.entradas.push_back(entradaDe(x.num, x.den));
+    return f;
 }
 
-const char* nombreDeMeta(Meta meta)
+Forma formaDe(const Tabla& t)
+{
+    Forma f{filasDe(t), columnasDe(t)};
+    for (const auto& fila : t)
+        for (const Fraccion& x : fila)
+            f.entradas.push_back(entradaDe(x.num, x.den));
+    return f;
+}
+
+std::string faltaParaForma(Meta meta, const Forma& forma)
 {
     switch (meta) {
     case Meta::reducida:
-        return "reducida";
+        return faltaReducida(forma);
     case Meta::escalonada:
-        return "escalonada";
+        return faltaEscalonada(pivotes(forma));
     case Meta::triangular:
-        return "triangular";
+        return faltaTriangular(forma);
     case Meta::identidad:
-        return "identidad";
+        return faltaIdentidad(forma);
     }
     return "";
 }
 
 std::string faltaParaMeta(Meta meta, const Matriz& a, const Matriz* reducida)
 {
-    switch (meta) {
-    case Meta::reducida:
-        return faltaReducida(a, reducida);
-    case Meta::escalonada:
-        return faltaEscalonada(pivotes(a));
-    case Meta::triangular:
-        return faltaTriangular(a);
-    case Meta::identidad:
-        return faltaIdentidad(a);
-    }
-    return "";
+    std::string falta = faltaParaForma(meta, formaDe(a));
+    // Only another start could give another reduced form.
+    if (falta.empty() && meta == Meta::reducida && reducida != nullptr && !(a == *reducida))
+        return "no es la forma reducida de la matriz del ejercicio";
+    return falta;
 }
+
+bool cumpleLaMeta(Meta meta, const Tabla& t) { return faltaParaForma(meta, formaDe(t)).empty(); }
 
 int columnasLogradas(Meta meta, const Matriz& a, const Matriz* reducida)
 {
+    const Forma forma = formaDe(a);
     if (meta == Meta::escalonada)
-        return columnasEscalonadas(pivotes(a), a.n);
+        return columnasEscalonadas(pivotes(forma), a.n);
     int k = 0;
-    while (k < a.n && columnaLograda(meta, a, reducida, k))
+    while (k < a.n && columnaLograda(meta, a, forma, reducida, k))
         ++k;
     return k;
 }
-
-std::string listaDeMetas()
-{
-    return std::string(nombreDeMeta(Meta::reducida)) + ", " + nombreDeMeta(Meta::escalonada) + ", " +
-           nombreDeMeta(Meta::triangular) + " o " + nombreDeMeta(Meta::identidad);
-}
-
-std::string entreComillas(const std::string& texto) { return "«" + texto + "»"; }
-
-} // namespace corrector

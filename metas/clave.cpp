@@ -1,19 +1,23 @@
-#include "grader/clave.h"
+#include "metas/clave.h"
+
+#include "services/csv.h"
 
 #include <algorithm>
 
-namespace corrector {
-
 namespace {
 
-using Registro = std::vector<std::string>;
+using Campos = std::vector<std::string>;
+
+// The columns the grader reads.
+const char COLUMNA_ARCHIVO[] = "archivo";
+const char COLUMNA_OBJETIVO[] = "objetivo";
 
 // RFC 4180's records: a field in quotes may hold the separator, quotes
 // doubled and line breaks. Nothing when a quote is left open.
-std::optional<std::vector<Registro>> registrosDe(std::string_view texto, char separador)
+std::optional<std::vector<Campos>> registrosDe(std::string_view texto, char separador)
 {
-    std::vector<Registro> registros;
-    Registro registro;
+    std::vector<Campos> registros;
+    Campos registro;
     std::string campo;
     bool entreComillas = false;
     for (std::size_t k = 0; k < texto.size(); ++k) {
@@ -48,11 +52,11 @@ std::optional<std::vector<Registro>> registrosDe(std::string_view texto, char se
         registros.push_back(std::move(registro));
     }
     // Blank lines, as an editor may leave at the end, are no records.
-    std::erase_if(registros, [](const Registro& r) { return r.size() == 1 && r[0].empty(); });
+    std::erase_if(registros, [](const Campos& r) { return r.size() == 1 && r[0].empty(); });
     return registros;
 }
 
-std::optional<std::size_t> columna(const Registro& cabecera, std::string_view nombre)
+std::optional<std::size_t> columna(const Campos& cabecera, std::string_view nombre)
 {
     const auto p = std::find(cabecera.begin(), cabecera.end(), nombre);
     return p == cabecera.end() ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(p - cabecera.begin()));
@@ -67,6 +71,25 @@ Clave rechazo(std::string motivo)
 
 } // namespace
 
+std::string claveEnCsv(const std::vector<EjercicioDeClave>& ejercicios)
+{
+    EscritorCsv e;
+    // The goal too: the grader takes a class's goal from here.
+    for (const char* nombre : {"variante", COLUMNA_ARCHIVO, "semilla", "generador", COLUMNA_OBJETIVO, "matriz"})
+        e.campo(nombre);
+    e.finDeRegistro();
+    for (const EjercicioDeClave& x : ejercicios) {
+        e.campo(std::to_string(x.variante));
+        e.campo(x.archivo);
+        e.campo(std::to_string(x.semilla));
+        e.campo(std::to_string(x.generador));
+        e.campo(nombreDeMeta(x.meta));
+        e.campo(x.matriz);
+        e.finDeRegistro();
+    }
+    return std::move(e.texto);
+}
+
 bool esNombreSolo(std::string_view nombre)
 {
     return !nombre.empty() && nombre != "." && nombre != ".." &&
@@ -79,13 +102,13 @@ Clave leeClave(std::string_view texto)
         texto.remove_prefix(3);
     const std::string_view primera = texto.substr(0, texto.find_first_of("\r\n"));
     const char separador = primera.find(',') == std::string_view::npos && primera.find(';') != std::string_view::npos ? ';' : ',';
-    const std::optional<std::vector<Registro>> registros = registrosDe(texto, separador);
+    const std::optional<std::vector<Campos>> registros = registrosDe(texto, separador);
     if (!registros)
         return rechazo("unas comillas sin cerrar");
     if (registros->empty())
         return rechazo("está vacía");
-    const Registro& cabecera = registros->front();
-    const std::optional<std::size_t> archivo = columna(cabecera, "archivo"), objetivo = columna(cabecera, "objetivo");
+    const Campos& cabecera = registros->front();
+    const std::optional<std::size_t> archivo = columna(cabecera, COLUMNA_ARCHIVO), objetivo = columna(cabecera, COLUMNA_OBJETIVO);
     if (!archivo)
         return rechazo("no tiene la columna «archivo»");
     if (registros->size() == 1)
@@ -93,7 +116,7 @@ Clave leeClave(std::string_view texto)
 
     Clave clave;
     for (std::size_t k = 1; k < registros->size(); ++k) {
-        const Registro& r = (*registros)[k];
+        const Campos& r = (*registros)[k];
         const std::string linea = "el registro " + std::to_string(k + 1);
         if (r.size() != cabecera.size())
             return rechazo(linea + " tiene " + std::to_string(r.size()) + " campos, no " + std::to_string(cabecera.size()));
@@ -114,5 +137,3 @@ Clave leeClave(std::string_view texto)
     }
     return clave;
 }
-
-} // namespace corrector

@@ -1,18 +1,29 @@
 #pragma once
 
-#include "grader/meta.h"
+#include "metas/meta.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace corrector {
-
-// A class's key, clave.csv as opfilas-ejercicio writes it: one record per
-// exercise, its columns found by their names (a key with more of them, or
+// A class's key, clave.csv, written by opfilas-ejercicio and read by the
+// grader: one record per exercise (RFC 4180: CRLF, fields quoted when
+// needed), its columns found by their names (a key with more of them, or
 // in another order, reads the same). Read as a spreadsheet may save it
 // again too: with a UTF-8 byte-order mark, ';' between fields, LF alone.
+
+struct EjercicioDeClave {
+    int variante = 0;
+    std::string archivo;    // its data file's name
+    std::uint64_t semilla = 0;
+    int generador = 0;      // the generator's version
+    Meta meta = Meta::reducida;
+    std::string matriz;     // in one line
+};
+
+std::string claveEnCsv(const std::vector<EjercicioDeClave>& ejercicios);
 
 struct Clave {
     std::vector<std::string> archivos; // each exercise's data file, in the key's order
@@ -25,5 +36,3 @@ Clave leeClave(std::string_view texto);
 // A file's name alone, as a key names a data file: no folder in it, so that
 // it is looked for in the exercise's own folder and nowhere else.
 bool esNombreSolo(std::string_view nombre);
-
-} // namespace corrector
