@@ -987,7 +987,7 @@ prueba('"Nueva sesión" asks before dropping steps not downloaded, and downloads
     const antes = await transcripcion();
     await pagina.click('#nueva');
     assert.ok(await pagina.$eval('#confirmaNueva', d => d.open), '"Nueva sesión" did not ask');
-    assert.match(await textoDe('#confirmaTexto'), /1 paso que no están/);
+    assert.match(await textoDe('#confirmaTexto'), /^Esta sesión tiene 1 paso que no está en ninguna descarga/);
     await sinViolaciones(pagina, 'with "Nueva sesión" asking');
     await pagina.click('#nuevaCancela');
     assert.strictEqual(await transcripcion(), antes, 'the session was dropped');
@@ -1016,6 +1016,18 @@ prueba('"Nueva sesión" asks before dropping steps not downloaded, and downloads
     await esperaPregunta();
     assert.match(await transcripcion(), / 1\/0  1 \?  $/, 'no new session after downloading');
     assert.ok(!(await pagina.$eval('#confirmaNueva', d => d.open)));
+    // The session offered after a reload is not dropped unasked either.
+    for (const linea of ['0', 'invertible-3x3.txt'])
+        await teclea(linea);
+    await opera('F2-3F1');
+    await pagina.reload();
+    await pagina.waitForSelector('#anterior:not([hidden])');
+    await pagina.click('#nueva');
+    assert.match(await textoDe('#confirmaTexto'), /^La sesión anterior tiene 1 paso/);
+    const ofrecidas = await descarga('#nuevaConDescarga', 'respuestas-invertible-3x3.txt');
+    assert.strictEqual(ofrecidas.toString(), '0\ninvertible-3x3.txt\n2\n2\n-3\n1\n');
+    await esperaPregunta();
+    assert.ok(await pagina.$eval('#anterior', e => e.hidden), 'the session offered is still offered');
 });
 
 // One step (code 2 and its three answers) typed at the prompts: the time

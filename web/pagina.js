@@ -300,7 +300,7 @@
         guardaRespuestas();
     }
 
-    // Lines for the running session, as if typed one by one, and guardada.
+    // Lines for the running session, as if typed one by one, and kept.
     function envia(lineas) {
         const s = actual.sesion;
         if (!s || s.terminada || s.fin || lineas.length === 0)
@@ -439,7 +439,7 @@
     // bytes, trailing blanks and bytes beyond ASCII dropped); it is there, or
     // nothing was typed (the keyboard follows), or it is explained and not sent.
     function archivoQueFalta(linea) {
-        let bytes = new TextEncoder().encode(linea).subarray(0, 39);
+        const bytes = new TextEncoder().encode(linea).subarray(0, 39);
         let largo = bytes.length;
         while (largo > 0 && (bytes[largo - 1] <= 32 || bytes[largo - 1] >= 128))
             --largo;
@@ -535,6 +535,10 @@
     });
     tarea.addEventListener('focusin', () => muestraPregunta());
     window.addEventListener('resize', () => muestraPregunta());
+    transcripcion.addEventListener('click', () => {
+        if (!respuesta.disabled)
+            respuesta.focus();
+    });
     $('operar').addEventListener('submit', evento => {
         evento.preventDefault();
         aplicaOperacion();
@@ -567,8 +571,8 @@
         }
         const { pasos } = sinDescargar;
         $('confirmaTexto').textContent = (actual.ofrecida ? 'La sesión anterior tiene ' : 'Esta sesión tiene ') +
-            (pasos === 1 ? '1 paso' : pasos + ' pasos') +
-            ' que no están en ninguna descarga de las respuestas. Una sesión nueva los borra de este navegador.';
+            (pasos === 1 ? '1 paso que no está' : pasos + ' pasos que no están') +
+            ' en ninguna descarga de las respuestas. Una sesión nueva los borra de este navegador.';
         confirma.showModal();
         $('nuevaCancela').focus();
     });
