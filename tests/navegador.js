@@ -1108,12 +1108,35 @@ prueba('a long session on a 20 x 20 with fractions: a step at step 1 and at step
         const estado = await historial(p);
         assert.deepStrictEqual(estado.map(e => e.futuro), [...Array(99).fill(false), true], 'the history after "Volver aquí" at step 99');
         assert.deepStrictEqual((await panelAccesible(p)).filas, matrizImpresa(await transcripcion(p)), 'the panel after "Volver aquí"');
+        // A replay of an answers file of a thousand steps: drawn once, a word while it runs.
+        const largo = path.join(trabajo, 'mil-pasos.txt');
+        fs.writeFileSync(largo, [...inicio, ...pasosDeIdaYVuelta(1000), '0'].join('\n') + '\n');
+        await fase('reproducir');
+        await p.evaluate(() => { window.progreso = false; delete document.body.dataset.terminada; window.inicio = performance.now(); });
+        await (await p.$('#selectorRespuestas')).uploadFile(largo);
+        await p.waitForFunction(() => document.body.dataset.terminada !== undefined, { polling: 'mutation', timeout: 60000 });
+        const reproducir = await p.evaluate(() => new Promise(listo => requestAnimationFrame(() => listo(performance.now() - window.inicio))));
+        const conPalabra = await p.evaluate(() => window.progreso);
+        assert.strictEqual(await p.evaluate(() => document.body.dataset.terminada), '0');
+        assert.strictEqual((await historial(p)).length, 1000, 'the steps replayed');
+        // A clock twenty times as fast: the same replay has taken long enough for its word, whatever the machine.
+        await p.evaluate(() => {
+            const propio = performance.now.bind(performance), desde = propio();
+            performance.now = () => desde + 20 * (propio() - desde);
+            window.progreso = false;
+            delete document.body.dataset.terminada;
+        });
+        await (await p.$('#selectorRespuestas')).uploadFile(largo);
+        await p.waitForFunction(() => document.body.dataset.terminada !== undefined, { polling: 'mutation', timeout: 60000 });
+        assert.ok(await p.evaluate(() => window.progreso), 'no word on screen during a long replay');
+        assert.strictEqual(await textoDe('#progreso', p), '', 'the word stays after the replay');
         const tareas = await p.evaluate(() => window.tareas);
         console.log('figure: 20 x 20 with fractions: a step at step 1 ' + uno.toFixed(0) + ' ms, at step 100 ' + cien.toFixed(0) +
                     ' ms (ratio ' + (cien / uno).toFixed(2) + ', target at most 1.5); continuing 99 steps kept ' + continuar.toFixed(0) +
                     ' ms, "Volver aquí" at step 99 ' + volver.toFixed(0) + ' ms (' + (continuar / uno).toFixed(1) + ' and ' +
                     (volver / uno).toFixed(1) + ' steps, target at most 10); progress word shown while continuing: ' +
-                    (progresoAlContinuar ? 'yes' : 'no') + '; the tasks after the reload' +
+                    (progresoAlContinuar ? 'yes' : 'no') + '; an answers file of 1000 steps replayed in ' + reproducir.toFixed(0) +
+                    ' ms, a progress word shown: ' + (conPalabra ? 'yes' : 'no') + '; the tasks after the reload' +
                     '' + ' (target: at most 100 ms; all over 50 ms: ' + tareas.join(', ') + ')');
     });
 });

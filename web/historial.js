@@ -140,6 +140,7 @@
             detalles.append(elemento('summary', '', paso.texto));
             // Drawn when first opened: a long session need not draw every matrix.
             detalles.addEventListener('toggle', () => {
+                li.classList.toggle('abierta', detalles.open);
                 if (detalles.open && detalles.children.length === 1)
                     detalles.append(tabla(paso, 'Tras ' + paso.texto, paso.cambiadas));
             });

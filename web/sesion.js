@@ -28,8 +28,8 @@
     // Enough of the output since the last read to know the prompt, and the menu whole.
     const COLA_SALIDA = 4096;
     // A replay hands the page back its thread this often, and says how far
-    // it has gone once it has taken this long.
-    const PAUSA_MS = 25, AVISO_MS = 200;
+    // it has gone once it has taken this long: in words by 0.2 s.
+    const PAUSA_MS = 25, AVISO_MS = 100;
     // A menu's option as the program prints it: "    -1 : deshacer operacion anterior."
     const OPCION = /^ {0,8}(-?\d+) : +(\S.*?) *$/;
 
@@ -107,6 +107,7 @@
             this.abandonada = false;          // another session took the page: this one ends
             this.desde = performance.now();   // since the program last waited for someone
             this.pausa = this.desde;          // when it last handed the thread back
+            this.leidasAlDespertar = 0;       // the lines read when it last waited
             this.arranca(archivos);
         }
 
@@ -247,8 +248,10 @@
                     this.teclea(this.cola.shift());
                     continue;
                 }
-                if (this.debeRespirar()) {
-                    await this.respira(); // the drawing of a long replay, a task of its own
+                // The drawing of a replay is a task of its own.
+                if (this.debeRespirar() || this.lineasLeidas - this.leidasAlDespertar > 1) {
+                    this.leidasAlDespertar = this.lineasLeidas;
+                    await this.respira();
                     continue;
                 }
                 this.muestra();
@@ -260,6 +263,7 @@
                     }
                 });
                 this.desde = this.pausa = performance.now();
+                this.leidasAlDespertar = this.lineasLeidas;
             }
         }
 
