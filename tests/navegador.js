@@ -989,6 +989,7 @@ prueba('"Nueva sesión" asks before dropping steps not downloaded, and downloads
     assert.ok(await pagina.$eval('#confirmaNueva', d => d.open), '"Nueva sesión" did not ask');
     assert.match(await textoDe('#confirmaTexto'), /^Esta sesión tiene 1 paso que no está en ninguna descarga/);
     await sinViolaciones(pagina, 'with "Nueva sesión" asking');
+    await pagina.screenshot({ path: path.join(trabajo, 'nueva-sesion.png') });
     await pagina.click('#nuevaCancela');
     assert.strictEqual(await transcripcion(), antes, 'the session was dropped');
     await pagina.keyboard.press('Escape');

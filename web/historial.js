@@ -128,8 +128,13 @@
                 this.futuros.pasos.forEach((paso, k) => this.lista.append(this.entrada(paso, this.pasos.length + k, true)));
         }
 
+        // Numbered by hand: a list's own markers stand outside the entry,
+        // where an entry laid out only when scrolled to does not paint.
         entrada(paso, k, futuro) {
             const li = elemento('li', futuro ? 'futuro' : '');
+            const numero = elemento('span', 'numero', (k + 1) + '.');
+            numero.setAttribute('aria-hidden', 'true');
+            li.append(numero);
             if (futuro)
                 li.setAttribute('aria-disabled', 'true');
             if (paso.cortado) {
