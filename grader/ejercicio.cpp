@@ -61,10 +61,21 @@ bool mismoNombre(const std::string& a, const std::string& b)
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return minuscula(x) == minuscula(y); });
 }
 
+namespace {
+
+// "datos" for "datos.txt": a name typed without its extension is the same.
+std::string sinExtension(const std::string& nombre)
+{
+    const std::size_t punto = nombre.rfind('.');
+    return punto == std::string::npos || punto == 0 ? nombre : nombre.substr(0, punto);
+}
+
+} // namespace
+
 std::string notaDelNombre(const std::string& tecleado, const Ejercicio& e)
 {
     const std::string archivo = ultimaParte(tecleado);
-    if (archivo == e.nombre)
+    if (archivo == e.nombre || (archivo == sinExtension(archivo) && archivo == sinExtension(e.nombre)))
         return "";
     if (mismoNombre(archivo, e.nombre))
         return "nombre del archivo de datos con otras mayúsculas: " + entreComillas(archivo) + " por " + entreComillas(e.nombre);

@@ -29,7 +29,8 @@ bool mismoNombre(const std::string& a, const std::string& b);
 
 // What a session typed for the data file, when it is not the exercise's
 // name: the same in other letter case, or another name, as a session of
-// another exercise would type; empty when it is the exercise's.
+// another exercise would type; empty when it is the exercise's, or that
+// name without its extension.
 std::string notaDelNombre(const std::string& tecleado, const Ejercicio& ejercicio);
 
 // Why the exercise's matrix cannot reach the goal by row operations (the

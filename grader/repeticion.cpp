@@ -210,8 +210,9 @@ Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Op
             return std::optional<std::string>(ejercicio.datos);
         };
         Seguida r = sigue(respuestas.texto, sirve, opciones, [&ejercicio](Origen, const Matriz&) { return &ejercicio; }, tambien);
+        const bool empezada = r.seguida.empezada();
         Veredicto v = calificaSeguida(std::move(r.seguida), r.acabaEnElMenu, ejercicio, opciones);
-        if (tecleado)
+        if (tecleado && empezada)
             if (std::string nota = notaDelNombre(*tecleado, ejercicio); !nota.empty())
                 v.notas.push_back(std::move(nota));
         if (!respuestas.nota.empty())

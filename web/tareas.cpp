@@ -101,9 +101,6 @@ int corrige()
         Repeticion r{h};
         r.acabaEnElMenu = h.empezada && h.terminada && h.fin == Fin::finDeEntrada && acaba;
         Veredicto v = califica(r, e, opciones);
-        if (h.empezada && h.origen == Origen::archivo)
-            if (std::string otro = notaDelNombre(h.archivo, e); !otro.empty())
-                v.notas.push_back(std::move(otro));
         if (!nota.empty())
             v.notas.push_back(nota);
         // The answers go with it, so that the table can tell copies as the command does.
