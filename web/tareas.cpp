@@ -16,6 +16,7 @@
 #include "solution/solucion.h"
 #include "web/intercambio.h"
 #include "web/repeticion.h"
+#include "web/tutor.h"
 
 #include <optional>
 
@@ -148,6 +149,12 @@ int cumpleEncargo(Encargo encargo)
         return tabla();
     case Encargo::respuestas:
         return leeRespuestas();
+    case Encargo::metas:
+        return entregaMetas();
+    case Encargo::referencia:
+        return entregaReferencia();
+    case Encargo::consejo:
+        return entregaConsejo();
     case Encargo::sesion:
         break;
     }
