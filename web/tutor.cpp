@@ -3,6 +3,7 @@
 #include "grader/califica.h"
 #include "grader/ejercicio.h"
 #include "metas/pista.h"
+#include "solution/sistema.h"
 #include "web/encargo.h"
 #include "web/intercambio.h"
 #include "web/repeticion.h"
@@ -89,9 +90,13 @@ int entregaConsejo()
 {
     const Ejercicio e = ejercicioDado();
     const std::optional<Meta> pedida = metaDeNombre(datoDelEncargo("meta"));
-    repite(datoDelEncargo("respuestas"), [e, pedida](const Historia& h) {
+    const bool sistema = datoDelEncargo("sistema") == "1";
+    repite(datoDelEncargo("respuestas"), [e, pedida, sistema](const Historia& h) {
         if (!h.empezada)
             return;
+        // A system needs a column of unknowns besides its last.
+        if (sistema && h.actual().n >= 2)
+            entrega("sistema", solucion::sistemaEnTexto(h.actual()));
         const Meta meta = pedida.value_or(Meta::reducida);
         entregaPista(h.actual(), meta);
         if (!pedida)
