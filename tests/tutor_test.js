@@ -6,7 +6,7 @@
 'use strict';
 const assert = require('assert');
 const path = require('path');
-const { leeMetas, leeDireccion, nombreConPistas, dichoDelConsejo, dichoDeLaPista } =
+const { leeMetas, leeDireccion, avisoDeMeta, nombreConPistas, dichoDelConsejo, dichoDeLaPista } =
     require(path.resolve(process.argv[2], 'tutor.js'));
 
 const { comprueba, termina } = require('./comprueba.js');
@@ -25,18 +25,25 @@ const DIRECCIONES = [
     ['#meta=reducida', { meta: 'reducida', archivo: null, sistema: false }, []],
     ['#meta=escalonada&archivo=matriz.txt', { meta: 'escalonada', archivo: 'matriz.txt', sistema: false }, []],
     ['#archivo=a%20b.txt&sistema=1&meta=identidad', { meta: 'identidad', archivo: 'a b.txt', sistema: true }, []],
-    ['#meta=Reducida', { meta: null, archivo: null, sistema: false }, [/la meta «Reducida», que no es ninguna de reducida, escalonada/]],
     ['#meta=reducida&archivo=../secreto', { meta: 'reducida', archivo: null, sistema: false }, [/el archivo «..\/secreto», que no está/]],
     ['#sistema=si&otra=1', { meta: null, archivo: null, sistema: false }, [/«sistema=si»/]],
-    ['#meta=&archivo=', { meta: null, archivo: null, sistema: false }, [/la meta «»/, /el archivo «»/]],
+    ['#archivo=', { meta: null, archivo: null, sistema: false }, [/el archivo «»/]],
 ];
 for (const [hash, esperado, avisos] of DIRECCIONES)
     comprueba('the address ' + JSON.stringify(hash), () => {
-        const { avisos: dichos, ...hecho } = leeDireccion(hash, METAS, ARCHIVOS);
+        const { avisos: dichos, ...hecho } = leeDireccion(hash, ARCHIVOS);
         assert.deepStrictEqual(hecho, esperado);
         assert.strictEqual(dichos.length, avisos.length, dichos.join(' | '));
         avisos.forEach((aviso, k) => assert.match(dichos[k], aviso));
     });
+
+comprueba('a goal asked by a name none of them has, in a word', () => {
+    for (const meta of [null, 'reducida', 'identidad'])
+        assert.strictEqual(avisoDeMeta(meta, METAS), '', meta);
+    for (const meta of ['Reducida', '', 'inversa'])
+        assert.strictEqual(avisoDeMeta(meta, METAS), 'La dirección pide la meta «' + meta +
+                           '», que no es ninguna de reducida, escalonada, triangular, identidad: sin meta.');
+});
 
 comprueba('the hints counted in the download name, the file itself untouched', () => {
     for (const [nombre, pistas, esperado] of [['respuestas.txt', 0, 'respuestas.txt'], ['respuestas.txt', 1, 'respuestas-1-pista.txt'],

@@ -24,19 +24,12 @@
     }
 
     // What the address asks (#meta=reducida&archivo=matriz.txt&sistema=1):
-    // { meta, archivo, sistema, avisos }, a value it cannot take left out
-    // with a word.
-    function leeDireccion(hash, metas, archivos) {
+    // { meta, archivo, sistema, avisos }, a file not in the working folder
+    // left out with a word. The goal is checked once the goals are known
+    // (avisoDeMeta).
+    function leeDireccion(hash, archivos) {
         const pedido = new URLSearchParams(String(hash || '').replace(/^#/, ''));
-        const hecho = { meta: null, archivo: null, sistema: false, avisos: [] };
-        const meta = pedido.get('meta');
-        if (meta !== null) {
-            if (metas.some(m => m.nombre === meta))
-                hecho.meta = meta;
-            else
-                hecho.avisos.push('La dirección pide la meta «' + meta + '», que no es ninguna de ' +
-                                  metas.map(m => m.nombre).join(', ') + ': sin meta.');
-        }
+        const hecho = { meta: pedido.get('meta'), archivo: null, sistema: false, avisos: [] };
         const archivo = pedido.get('archivo');
         if (archivo !== null) {
             if (archivos.has(archivo))
@@ -51,6 +44,14 @@
         else if (sistema !== null && sistema !== '0')
             hecho.avisos.push('«sistema=' + sistema + '» en la dirección no dice nada: sistema=1 lee la matriz como un sistema.');
         return hecho;
+    }
+
+    // A goal asked by name that is none of them, in a word; '' when it is one.
+    function avisoDeMeta(meta, metas) {
+        if (meta === null || meta === undefined || metas.some(m => m.nombre === meta))
+            return '';
+        return 'La dirección pide la meta «' + meta + '», que no es ninguna de ' + metas.map(m => m.nombre).join(', ') +
+               ': sin meta.';
     }
 
     // respuestas-matriz.txt with 3 hints asked: respuestas-matriz-3-pistas.txt.
@@ -131,12 +132,16 @@
             return this.metas;
         }
 
+        // The goal and the system as the address asks them; what it could
+        // not take, in a word.
         fija({ meta, sistema }) {
-            if (meta !== undefined)
-                this.el.meta.value = meta || '';
-            if (sistema !== undefined)
-                this.el.sistema.checked = sistema;
+            const aviso = avisoDeMeta(meta, this.metas);
+            if (meta !== null && !aviso)
+                this.el.meta.value = meta;
+            if (sistema)
+                this.el.sistema.checked = true;
             this.juzga();
+            return aviso;
         }
 
         get meta() {
@@ -164,18 +169,20 @@
         }
 
         // What the session's dialogue told, as it told it: the bytes read
-        // by then are the answers to replay.
+        // by then are the answers to replay. The runs wait until the
+        // program hands the page its thread back.
         suceso(s) {
             const sesion = this.al.sesion();
-            if (s.tipo === 'inicio') {
-                const respuestas = sesion.leidas.contenido();
+            if (!sesion || !['inicio', 'termina', 'fin'].includes(s.tipo))
+                return;
+            const respuestas = sesion.leidas.contenido();
+            queueMicrotask(() => {
                 // A run that fails leaves the tutor silent, never the page broken.
-                this.referencia = this.mide('referencias', this.al.lote.ejecuta({ tipo: 'referencia', respuestas },
-                                                                                  this.al.archivos())).catch(() => ({}));
-                this.juzga();
-            } else if (s.tipo === 'termina' || s.tipo === 'fin') {
-                this.juzga();
-            }
+                if (s.tipo === 'inicio')
+                    this.referencia = this.mide('referencias', this.al.lote.ejecuta({ tipo: 'referencia', respuestas },
+                                                                                      this.al.archivos())).catch(() => ({}));
+                this.juzga(respuestas);
+            });
         }
 
         async mide(que, promesa) {
@@ -186,11 +193,12 @@
         }
 
         // The session replayed as far as it went, judged against the goal.
-        async consejo() {
+        // respuestas: the bytes read by a step; by default, all read so far.
+        async consejo(respuestas) {
             const sesion = this.al.sesion();
             if (!sesion || !this.referencia)
                 return null;
-            const respuestas = sesion.leidas.contenido();
+            respuestas = respuestas || sesion.leidas.contenido();
             const meta = this.meta ? this.meta.nombre : '';
             const sistema = this.el.sistema.checked ? '1' : '';
             const clave = respuestas.length + ' ' + meta + ' ' + sistema;
@@ -215,7 +223,7 @@
             return consejo;
         }
 
-        async juzga() {
+        async juzga(respuestas) {
             const turno = ++this.turno;
             const meta = this.meta;
             if (!meta) {
@@ -223,7 +231,7 @@
                 this.el.solucion.hidden = true;
                 return;
             }
-            const consejo = await this.consejo();
+            const consejo = await this.consejo(respuestas);
             if (turno !== this.turno || !consejo)
                 return;
             const { texto, alcanzada } = dichoDelConsejo(consejo, meta);
@@ -268,5 +276,5 @@
         }
     }
 
-    return { leeMetas, leeDireccion, nombreConPistas, dichoDelConsejo, dichoDeLaPista, Tutor };
+    return { leeMetas, leeDireccion, avisoDeMeta, nombreConPistas, dichoDelConsejo, dichoDeLaPista, Tutor };
 });
