@@ -16,7 +16,7 @@
 
     const modulos = raiz.opfilas || {};
     if (typeof raiz.crearOpfilas !== 'function' || !modulos.Sesion || !modulos.operacion || !modulos.almacen ||
-        !modulos.Historial || !modulos.lote || !modulos.descarga) {
+        !modulos.Historial || !modulos.lote || !modulos.descarga || !modulos.tutor) {
         estado.textContent = 'No se pudo cargar el programa: falta algún archivo de la página (opfilas.js u otro) ' +
             'o el navegador no lo deja ejecutar. Vuelva a abrir index.html desde la carpeta completa.';
         estado.classList.add('fallo');
@@ -102,6 +102,22 @@
         },
     });
 
+    const tutor = new modulos.tutor.Tutor({
+        meta: $('meta'), sistema: $('sistema'), pista: $('pista'), usaPista: $('usaPista'), progreso: $('metaProgreso'),
+        pistaTexto: $('pistaTexto'), cuenta: $('pistaCuenta'), panel: $('panel'),
+    }, {
+        lote,
+        archivos: () => actual.archivos,
+        sesion: () => actual.sesion,
+        escribeOperacion(texto) {
+            campoOperacion.value = texto;
+            campoOperacion.focus();
+        },
+    });
+    // The data file the address asks for, answered by the first session
+    // started from nothing, as a student would.
+    const direccion = modulos.tutor.leeDireccion(location.hash, actual.archivos);
+
     function guardaRespuestas() {
         if (!actual.guarda)
             return;
@@ -143,6 +159,7 @@
         },
         suceso(s) {
             historial.suceso(s);
+            tutor.suceso(s);
             if (s.tipo === 'termina')
                 guardaRespuestas(); // the steps kept for "Rehacer" may be gone
         },
@@ -182,9 +199,14 @@
         actual.descargadas = 0;
         actual.entrada = entrada === undefined ? null : entrada;
         historial.empieza(futuros && { futuros, corte: lineas.length });
+        tutor.empieza(entrada !== undefined || lineas.length === 0);
         avisoSolucion.textContent = '';
         actual.sesion = new Sesion(actual.archivos, oyente, entrada);
         envia(lineas.map(linea => ({ texto: linea })));
+        if (entrada === undefined && lineas.length === 0 && direccion.archivo) {
+            envia([{ texto: '0', pregunta: 'unoCero' }, { texto: direccion.archivo, pregunta: 'archivo' }]);
+            direccion.archivo = null;
+        }
         guardaRespuestas();
     }
 
@@ -396,7 +418,7 @@
     });
     $('bajarRespuestas').addEventListener('click', () => {
         if (actual.sesion)
-            descarga(nombreDeArchivo('respuestas', '.txt'), actual.sesion.leidas.contenido());
+            descarga(tutor.nombreDeRespuestas(nombreDeArchivo('respuestas', '.txt')), actual.sesion.leidas.contenido());
     });
     $('bajarTranscripcion').addEventListener('click', () => {
         if (actual.sesion)
@@ -444,6 +466,11 @@
     window.addEventListener('error', evento => { if (esFin(evento.error)) evento.preventDefault(); });
     window.addEventListener('unhandledrejection', evento => { if (esFin(evento.reason)) evento.preventDefault(); });
 
+    tutor.cargaMetas().then(() => {
+        const avisos = [...direccion.avisos, tutor.fija(direccion)].filter(Boolean);
+        if (avisos.length > 0)
+            $('metaAviso').textContent = avisos.join(' ');
+    }, () => {});
     muestraArchivos();
     const guardada = almacen.recupera();
     if (guardada) {

@@ -13,6 +13,8 @@
 })(typeof self !== 'undefined' ? self : this, function () {
     'use strict';
 
+    // What the page has said, counted for whoever waits on it (its tests).
+    const cuenta = que => { document.body.dataset[que] = String(Number(document.body.dataset[que] || 0) + 1); };
     const aTexto = bytes => (bytes ? new TextDecoder().decode(bytes) : '');
 
     // "reducida\tforma escalonada reducida\n..." as the program lists its goals.
@@ -90,13 +92,18 @@
                  paso: true };
     }
 
-    // el: { meta, sistema, pista, usaPista, progreso, solucion, pistaTexto, cuenta }.
+    // el: { meta, sistema, pista, usaPista, progreso, pistaTexto, cuenta, panel }:
+    // what a system's reduced matrix says goes under the matrix, in the
+    // panel, which is drawn anew at each step.
     // al: { lote, archivos() the working folder, sesion() the running one,
     //       escribeOperacion(texto) put it in the Operación field, unsent }.
     class Tutor {
         constructor(el, al) {
             this.el = el;
             this.al = al;
+            el.solucion = document.createElement('p');
+            el.solucion.id = 'metaSistema';
+            el.solucion.setAttribute('role', 'status');
             this.metas = [];
             this.pistas = 0;
             this.turno = 0;      // the judgement in view: a later one supersedes those before
@@ -239,13 +246,17 @@
             this.el.progreso.classList.toggle('alcanzada', alcanzada);
             this.el.solucion.textContent = alcanzada && this.el.sistema.checked ? consejo.sistema : '';
             this.el.solucion.hidden = this.el.solucion.textContent === '';
+            if (!this.el.solucion.hidden)
+                this.el.panel.append(this.el.solucion);
             document.body.dataset.meta = alcanzada ? 'alcanzada' : 'pendiente';
+            cuenta('juicios');
         }
 
         async pidePista() {
             const sesion = this.al.sesion();
             if (!sesion || !sesion.dimensiones) {
                 this.el.pistaTexto.textContent = 'La pista llega cuando la matriz está completa.';
+                cuenta('respuestasDePista');
                 return;
             }
             const consejo = await this.consejo();
@@ -263,6 +274,7 @@
                 ++this.pistas;
                 this.muestraCuenta();
             }
+            cuenta('respuestasDePista');
         }
 
         muestraCuenta() {
