@@ -58,7 +58,7 @@ const cifras = lista => {
 };
 
 module.exports = function pruebasDelTutor(h) {
-    const { prueba, nuevaPagina, teclea, opera, carga, sinViolaciones, enUnaCarpeta, dentroDeLaPantalla } = h;
+    const { prueba, nuevaPagina, teclea, opera, carga, empiezaOtra, sinViolaciones, enUnaCarpeta, dentroDeLaPantalla } = h;
     const generador = path.join(path.dirname(h.comandoCorrige), 'opfilas-ejercicio');
     const EJERCICIO = path.join(h.fuente, 'examples', 'ejercicio');
     const datosEjercicio = fs.readFileSync(path.join(EJERCICIO, 'matriz.txt'));
@@ -266,9 +266,7 @@ module.exports = function pruebasDelTutor(h) {
                     fs.mkdirSync(path.dirname(copia), { recursive: true });
                     fs.copyFileSync(path.join(docente, nombre), copia);
                     const donde = figura.nombre + ' ' + ejercicio;
-                    await p.evaluate(() => document.getElementById('nueva').click());
-                    if (await p.$('#nuevaSinDescarga') && await p.$eval('#confirmaNueva', d => d.open))
-                        await p.click('#nuevaSinDescarga');
+                    await empiezaOtra(p);
                     await carga(copia, p);
                     await teclea('0', p);
                     await teclea(path.basename(copia), p);

@@ -246,10 +246,15 @@
             this.el.progreso.classList.toggle('alcanzada', alcanzada);
             this.el.solucion.textContent = alcanzada && this.el.sistema.checked ? consejo.sistema : '';
             this.el.solucion.hidden = this.el.solucion.textContent === '';
-            if (!this.el.solucion.hidden)
-                this.el.panel.append(this.el.solucion);
+            this.dibuja();
             document.body.dataset.meta = alcanzada ? 'alcanzada' : 'pendiente';
             cuenta('juicios');
+        }
+
+        // Under the matrix, whenever the panel is drawn anew.
+        dibuja() {
+            if (!this.el.solucion.hidden && !this.el.panel.contains(this.el.solucion))
+                this.el.panel.append(this.el.solucion);
         }
 
         async pidePista() {
