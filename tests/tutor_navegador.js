@@ -331,12 +331,16 @@ module.exports = function pruebasDelTutor(h) {
                                         { polling: 'mutation', timeout: 10000 });
                 await pidePista(p);
                 await p.click('#usaPista');
-                for (const selector of ['#meta', '#pista', '#usaPista', 'label:has(#sistema)']) {
+                // With the keyboard open, the goal's choice gives way to the work.
+                const controles = alto < 600 ? ['#pista', '#usaPista'] : ['#meta', '#pista', '#usaPista', 'label:has(#sistema)'];
+                assert.strictEqual(await p.$eval('#tutor', e => e.getBoundingClientRect().height > 0), alto >= 600, nombre);
+                for (const selector of controles) {
                     const caja = await p.$eval(selector, e => { const c = e.getBoundingClientRect(); return { w: c.width, h: c.height }; });
                     if (ancho < 1000)
                         assert.ok(caja.w >= 44 && caja.h >= 44, nombre + ': ' + selector + ' is ' + caja.w + ' x ' + caja.h);
                 }
-                assert.ok(await dentroDeLaPantalla(p, '#operacion'), nombre + ': the Operación line is off screen with a hint in it');
+                for (const selector of ['#operacion', '#pistaTexto', '#usaPista'])
+                    assert.ok(await dentroDeLaPantalla(p, selector), nombre + ': ' + selector + ' is off screen with a hint asked');
                 await p.screenshot({ path: path.join(h.trabajo, nombre + '.png') });
                 await sinViolaciones(p, nombre + ' with a hint');
             } finally {

@@ -60,9 +60,7 @@ int ejercicio()
             return;
         }
         Empaque empaque;
-        empaque.matriz(e->inicial);
-        empaque.entero(e->reducida.has_value());
-        empaque.matriz(e->reducida.value_or(Matriz{}));
+        empaque.ejercicio(*e);
         entrega("ejercicio", empaque.bytes());
     });
 }
@@ -88,10 +86,7 @@ int corrige()
     }
     const std::string ejercicio = datoDelEncargo("ejercicio");
     Desempaque desempaque(ejercicio);
-    Ejercicio e{datoDelEncargo("nombre"), datos, desempaque.matriz(), std::nullopt};
-    const bool hayReducida = desempaque.entero() != 0;
-    if (const Matriz reducida = desempaque.matriz(); hayReducida)
-        e.reducida = reducida;
+    const Ejercicio e = desempaque.ejercicio(datoDelEncargo("nombre"), datos);
     Opciones opciones;
     opciones.meta = metaPedida();
     const bool acaba = datoDelEncargo("menu") == "1";

@@ -46,17 +46,6 @@ void entregaPista(const Matriz& actual, Meta meta)
     entrega("razon", p.razon);
 }
 
-Ejercicio ejercicioDado()
-{
-    const std::string bytes = datoDelEncargo("ejercicio");
-    Desempaque d(bytes);
-    Ejercicio e{"", "", d.matriz(), std::nullopt};
-    const bool hayReducida = d.entero() != 0;
-    if (const Matriz reducida = d.matriz(); hayReducida)
-        e.reducida = reducida;
-    return e;
-}
-
 } // namespace
 
 int entregaMetas()
@@ -78,9 +67,7 @@ int entregaReferencia()
         if (!e)
             return;
         Empaque empaque;
-        empaque.matriz(e->inicial);
-        empaque.entero(e->reducida.has_value());
-        empaque.matriz(e->reducida.value_or(Matriz{}));
+        empaque.ejercicio(*e);
         entrega("ejercicio", empaque.bytes());
     });
 }
@@ -88,7 +75,8 @@ int entregaReferencia()
 // Without a goal, the hint goes to the reduced form, and nothing is judged.
 int entregaConsejo()
 {
-    const Ejercicio e = ejercicioDado();
+    const std::string bytes = datoDelEncargo("ejercicio");
+    const Ejercicio e = Desempaque(bytes).ejercicio("", "");
     const std::optional<Meta> pedida = metaDeNombre(datoDelEncargo("meta"));
     const bool sistema = datoDelEncargo("sistema") == "1";
     repite(datoDelEncargo("respuestas"), [e, pedida, sistema](const Historia& h) {
