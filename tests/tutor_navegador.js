@@ -180,6 +180,21 @@ module.exports = function pruebasDelTutor(h) {
         }
     });
 
+    prueba('the tutor on an answers file replayed: the goal met said at its end', async () => {
+        const { p, cierra } = await abreTutor({ direccion: '#meta=identidad' });
+        try {
+            const archivo = path.join(h.trabajo, 'tutor-reproducidas', 'respuestas.txt');
+            fs.mkdirSync(path.dirname(archivo), { recursive: true });
+            fs.writeFileSync(archivo, respuestasEjercicio, 'latin1');
+            await (await p.$('#selectorRespuestas')).uploadFile(archivo);
+            await p.waitForFunction(() => document.body.dataset.terminada !== undefined &&
+                                          /^Meta alcanzada: matriz identidad\./.test(document.getElementById('metaProgreso').textContent),
+                                    { polling: 'mutation', timeout: 10000 });
+        } finally {
+            await cierra();
+        }
+    });
+
     prueba('the tutor: values the address cannot take are said in a word and left out; the session starts as always', async () => {
         const { p, cierra } = await abreTutor({ direccion: '#meta=inversa&archivo=..%2Fsecreto.txt&sistema=tal' });
         try {

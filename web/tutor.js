@@ -160,6 +160,7 @@
         empieza(nueva) {
             ++this.turno;
             ++this.generacion;
+            this.porJuzgar = null;
             this.inicio = null;
             this.referencia = null;
             this.ultimo = null;
@@ -230,8 +231,28 @@
             return consejo;
         }
 
-        async juzga(respuestas) {
-            const turno = ++this.turno;
+        // Steps told faster than they are judged (a replay): only the last
+        // one waiting is judged, once the one under way ends.
+        juzga(respuestas) {
+            this.porJuzgar = { respuestas, turno: ++this.turno };
+            if (!this.juzgando)
+                this.juzgaLosPendientes();
+        }
+
+        async juzgaLosPendientes() {
+            this.juzgando = true;
+            try {
+                while (this.porJuzgar) {
+                    const { respuestas, turno } = this.porJuzgar;
+                    this.porJuzgar = null;
+                    await this.juzgaAhora(respuestas, turno);
+                }
+            } finally {
+                this.juzgando = false;
+            }
+        }
+
+        async juzgaAhora(respuestas, turno) {
             const meta = this.meta;
             if (!meta) {
                 this.el.progreso.textContent = '';
