@@ -88,9 +88,11 @@ module.exports = function pruebasDelTutor(h) {
     const cuantos = (p, que) => p.evaluate(que => Number(document.body.dataset[que] || 0), que);
     const texto = (p, id) => p.$eval('#' + id, e => e.textContent);
 
-    // Until the tutor has said something more of this kind than before.
+    // Until the tutor has said something more of this kind than before, and
+    // has no step left to judge.
     async function esperaMas(p, que, antes) {
-        await p.waitForFunction((que, antes) => Number(document.body.dataset[que] || 0) > antes,
+        await p.waitForFunction((que, antes) => Number(document.body.dataset[que] || 0) > antes &&
+                                                document.body.dataset.juzgando !== '1',
                                 { polling: 'mutation', timeout: 10000 }, que, antes);
     }
 
@@ -165,6 +167,15 @@ module.exports = function pruebasDelTutor(h) {
             await p.select('#meta', 'reducida');
             await esperaMas(p, 'juicios', antes);
             assert.match(await texto(p, 'metaProgreso'), /^Meta reducida \(forma escalonada reducida\): \d de 3 columnas como pide la meta\. Aún falta: /);
+            // Another address in the same page: its goal at once.
+            const otra = await cuantos(p, 'juicios');
+            await p.evaluate(() => { location.hash = '#meta=escalonada'; });
+            await esperaMas(p, 'juicios', otra);
+            assert.strictEqual(await p.$eval('#meta', s => s.value), 'escalonada');
+            assert.match(await texto(p, 'metaProgreso'), /^Meta escalonada \(forma escalonada\): /);
+            const vuelta = await cuantos(p, 'juicios');
+            await p.select('#meta', 'reducida');
+            await esperaMas(p, 'juicios', vuelta);
             const desde = await cuantos(p, 'juicios');
             await teclea('100', p);
             await esperaMas(p, 'juicios', desde);
@@ -342,7 +353,8 @@ module.exports = function pruebasDelTutor(h) {
         for (const [ancho, alto, nombre] of [[390, 844, 'tutor-telefono'], [390, 450, 'tutor-teclado'], [1280, 800, 'tutor-ancho']]) {
             const { p, cierra } = await abreTutor({ ancho, alto, direccion: '#meta=reducida&archivo=invertible-3x3.txt' });
             try {
-                await p.waitForFunction(() => document.body.dataset.pregunta === 'menu' && Number(document.body.dataset.juicios) > 0,
+                await p.waitForFunction(() => document.body.dataset.pregunta === 'menu' && Number(document.body.dataset.juicios) > 0 &&
+                                              document.body.dataset.juzgando !== '1',
                                         { polling: 'mutation', timeout: 10000 });
                 await pidePista(p);
                 await p.click('#usaPista');

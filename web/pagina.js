@@ -656,11 +656,17 @@
     window.addEventListener('error', evento => { if (esFin(evento.error)) evento.preventDefault(); });
     window.addEventListener('unhandledrejection', evento => { if (esFin(evento.reason)) evento.preventDefault(); });
 
-    tutor.cargaMetas().then(() => {
-        const avisos = [...direccion.avisos, tutor.fija(direccion)].filter(Boolean);
-        if (avisos.length > 0)
-            $('metaAviso').textContent = avisos.join(' ');
-    }, () => {});
+    function sigueLaDireccion(pedida) {
+        $('metaAviso').textContent = [...pedida.avisos, tutor.fija(pedida)].filter(Boolean).join(' ');
+    }
+    tutor.cargaMetas().then(() => sigueLaDireccion(direccion), () => {});
+    // Another address in the same page: its goal at once, its data file for
+    // the next session started from nothing (steps typed are never dropped).
+    window.addEventListener('hashchange', () => {
+        const pedida = modulos.tutor.leeDireccion(location.hash, actual.archivos);
+        direccion.archivo = pedida.archivo;
+        sigueLaDireccion(pedida);
+    });
     muestraArchivos();
     const guardada = almacen.recupera();
     if (guardada) {

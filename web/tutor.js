@@ -241,6 +241,7 @@
 
         async juzgaLosPendientes() {
             this.juzgando = true;
+            document.body.dataset.juzgando = '1';
             try {
                 while (this.porJuzgar) {
                     const { respuestas, turno } = this.porJuzgar;
@@ -249,6 +250,7 @@
                 }
             } finally {
                 this.juzgando = false;
+                document.body.dataset.juzgando = '0';
             }
         }
 
