@@ -32,12 +32,16 @@ int escribeSolucion()
         entrega("error", "las respuestas no se pueden reproducir: " + respuestas.error);
         return 0;
     }
-    const bool markdown = datoDelEncargo("formato") == "markdown";
-    repite(respuestas.texto, [markdown](const Historia& h) {
+    const std::string formato = datoDelEncargo("formato");
+    repite(respuestas.texto, [formato](const Historia& h) {
         if (!h.empezada)
             entrega("error", solucion::SIN_MATRIZ);
+        else if (formato == "markdown")
+            entrega("solucion", solucion::solucionEnMarkdown(h));
+        else if (formato == "html")
+            entrega("solucion", solucion::solucionEnHtml(h));
         else
-            entrega("solucion", markdown ? solucion::solucionEnMarkdown(h) : solucion::solucionEnLatex(h));
+            entrega("solucion", solucion::solucionEnLatex(h));
     });
 }
 
@@ -78,10 +82,11 @@ int acabaEnElMenu()
 int corrige()
 {
     const std::string archivo = datoDelEncargo("archivo");
+    const std::string alumno = datoDelEncargo("alumno");
     const Respuestas respuestas = textoDeRespuestas(datoDelEncargo("respuestas"));
     if (!respuestas.error.empty()) {
         Empaque empaque;
-        empaque.corregido({archivo, "", sinCalificar(respuestas.error)});
+        empaque.corregido({archivo, alumno, sinCalificar(respuestas.error)});
         entrega("corregido", empaque.bytes());
         return 0;
     }
@@ -95,14 +100,14 @@ int corrige()
     opciones.meta = metaPedida();
     const bool acaba = datoDelEncargo("menu") == "1";
     sirveSiempre(&datos);
-    repite(respuestas.texto, [archivo, e, opciones, acaba, nota = respuestas.nota](const Historia& h) {
+    repite(respuestas.texto, [archivo, alumno, e, opciones, acaba, nota = respuestas.nota](const Historia& h) {
         Repeticion r{h};
         r.acabaEnElMenu = h.empezada && h.terminada && h.fin == Fin::finDeEntrada && acaba;
         Veredicto v = califica(r, e, opciones);
         if (!nota.empty())
             v.notas.push_back(nota);
         Empaque empaque;
-        empaque.corregido({archivo, "", std::move(v)});
+        empaque.corregido({archivo, alumno, std::move(v)});
         entrega("corregido", empaque.bytes());
     });
 }
@@ -127,6 +132,7 @@ int tabla()
     ordena(resultados);
     entrega("tabla", tablaEnTexto(resultados, false));
     entrega("csv", tablaEnCsv(resultados, Dialecto::rfc4180, false));
+    entrega("excel", tablaEnCsv(resultados, Dialecto::excel, false));
     return 0;
 }
 
