@@ -609,21 +609,38 @@ prueba('"Descargar solución" in LaTeX and in Markdown gives opfilas-solucion\'s
             await esperaFin();
         }
     }
-    // The chain: the first matrix and one for each step that stands, alone on the paper.
-    await pagina.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
-    await pagina.emulateMediaType('print');
-    try {
-        const impresa = await pagina.evaluate(() => ({
-            tablas: [...document.querySelectorAll('#impresion table')].map(t => t.getAttribute('aria-label')),
-            visible: getComputedStyle(document.getElementById('impresion')).display !== 'none',
-            trabajo: getComputedStyle(document.getElementById('trabajo')).display,
-        }));
-        // The worked solution's chain: the step undone and its undo left out.
-        assert.deepStrictEqual(impresa, { tablas: ['Matriz inicial (invertible-3x3.txt)', ...CUATRO_EN_TEXTO.slice(0, 3).map(t => 'Tras ' + t)],
-                                          visible: true, trabajo: 'none' });
-        await pagina.pdf({ path: path.join(trabajo, 'cadena.pdf') });
-    } finally {
-        await pagina.emulateMediaType(null);
+    // The chain printed is the worked solution's page (the step undone and its
+    // undo left out), alone on the paper, by the browser's menu and by the button.
+    const leidas = await descarga('#bajarRespuestas', 'respuestas-invertible-3x3.txt');
+    const html = enUnaCarpeta(comandoSolucion, ['--formato', 'html', 'respuestas.txt'], Object.assign({ 'respuestas.txt': leidas }, datos));
+    const principal = await pagina.evaluate(texto => new DOMParser().parseFromString(texto.replace(/<style>[\s\S]*?<\/style>/, ''), 'text/html')
+                                                         .querySelector('main').innerHTML, html.toString());
+    const letra = () => pagina.$eval('header h1', h => getComputedStyle(h).fontSize);
+    const letraDeLaPagina = await letra();
+    for (const como of ['the browser\'s menu', 'the button']) {
+        await pagina.evaluate(() => { document.getElementById('impresion').textContent = ''; });
+        if (como === 'the button') {
+            await pagina.evaluate(() => { window.print = () => { window.impreso = true; }; });
+            await pagina.click('#imprimir');
+            await pagina.waitForFunction(() => window.impreso === true);
+        } else {
+            await pagina.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+        }
+        await pagina.emulateMediaType('print');
+        try {
+            const impresa = await pagina.evaluate(principal => ({
+                igual: document.getElementById('impresion').innerHTML === principal,
+                visible: getComputedStyle(document.getElementById('impresion')).display !== 'none',
+                trabajo: getComputedStyle(document.getElementById('trabajo')).display,
+                borde: getComputedStyle(document.querySelector('#impresion .matriz')).borderLeftWidth,
+            }), principal);
+            assert.deepStrictEqual(impresa, { igual: true, visible: true, trabajo: 'none', borde: '2px' }, 'the chain printed from ' + como);
+            assert.strictEqual(await letra(), letraDeLaPagina, 'the solution\'s style reaches the page');
+            if (como === 'the button')
+                await pagina.pdf({ path: path.join(trabajo, 'cadena.pdf') });
+        } finally {
+            await pagina.emulateMediaType(null);
+        }
     }
     // Before any matrix: words, and nothing to download.
     await empiezaOtra();

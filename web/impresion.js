@@ -15,13 +15,17 @@
         hojaPuesta = hoja;
     }
 
+    // Its style apart: a style element parsed here would be refused by the policy.
+    const ESTILO = /<style>([\s\S]*?)<\/style>/g;
+
     // bytes: the worked solution in HTML.
     function muestra(bytes) {
-        const documento = new DOMParser().parseFromString(new TextDecoder().decode(bytes), 'text/html');
+        const texto = new TextDecoder().decode(bytes);
+        const documento = new DOMParser().parseFromString(texto.replace(ESTILO, ''), 'text/html');
         const destino = document.getElementById('impresion');
         const contenido = documento.querySelector('main');
         destino.replaceChildren(...(contenido ? [...contenido.childNodes].map(n => document.importNode(n, true)) : []));
-        ponEstilo([...documento.querySelectorAll('style')].map(s => s.textContent).join('\n'));
+        ponEstilo([...texto.matchAll(ESTILO)].map(m => m[1]).join('\n'));
     }
 
     (raiz.opfilas = raiz.opfilas || {}).impresion = { muestra };
