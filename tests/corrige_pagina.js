@@ -6,17 +6,16 @@
 // Usage: node corrige_pagina.js PAGE_DIR SOURCE_DIR WORK_DIR GRADER_COMMAND
 'use strict';
 const assert = require('assert');
-const { execFileSync, spawnSync } = require('child_process');
+const { spawnSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const { chromium, descarga, sinViolaciones, pausa } = require('./pagina_comun');
 
 const [carpetaPagina, fuente, trabajo, comandoCorrige] = process.argv.slice(2).map(p => path.resolve(p));
 fs.mkdirSync(trabajo, { recursive: true });
-const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const EJERCICIO = path.join(fuente, 'examples', 'ejercicio');
 const correctas = fs.readFileSync(path.join(EJERCICIO, 'respuestas.txt'), 'utf8');
-const pausa = ms => new Promise(listo => setTimeout(listo, ms));
 
 // A download as a platform leaves it, with the exercise's data file beside
 // the students' folders: each student's files, and what is no answer.
@@ -49,42 +48,6 @@ function elComando(argumentos, dir) {
     const r = spawnSync(comandoCorrige, [...argumentos, path.join(dir, 'matriz.txt'), dir], { maxBuffer: 1 << 26 });
     assert.ok(r.status === 0 || r.status === 1, 'opfilas-corrige failed: ' + r.stderr);
     return r.stdout;
-}
-
-function chromium() {
-    if (process.env.CHROMIUM)
-        return process.env.CHROMIUM;
-    return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
-}
-
-async function sinViolaciones(p, momento) {
-    await p.evaluate(axe);
-    const { violations } = await p.evaluate(() => window.axe.run(document, { resultTypes: ['violations'], preload: false }));
-    const informe = violations.map(v => v.id + ' (' + v.help + '): ' + v.nodes.map(n => n.target.join(' ')).join(', '));
-    assert.deepStrictEqual(informe, [], 'axe finds violations ' + momento);
-}
-
-async function descarga(p, cdp, carpeta, boton, nombre) {
-    const empezadas = [], terminadas = new Map();
-    const empieza = e => empezadas.push(e);
-    const avanza = e => { if (e.state !== 'inProgress') terminadas.set(e.guid, e.state); };
-    cdp.on('Browser.downloadWillBegin', empieza);
-    cdp.on('Browser.downloadProgress', avanza);
-    try {
-        await p.click(boton);
-        for (let k = 0; k < 200 && empezadas.length === 0; ++k)
-            await pausa(25);
-        assert.ok(empezadas.length > 0, 'no download of ' + nombre);
-        const { guid, suggestedFilename } = empezadas[0];
-        assert.strictEqual(suggestedFilename, nombre, 'the download\'s name');
-        for (let k = 0; k < 400 && !terminadas.has(guid); ++k)
-            await pausa(25);
-        assert.strictEqual(terminadas.get(guid), 'completed', 'the download of ' + nombre);
-        return fs.readFileSync(path.join(carpeta, guid));
-    } finally {
-        cdp.off('Browser.downloadWillBegin', empieza);
-        cdp.off('Browser.downloadProgress', avanza);
-    }
 }
 
 // The words of the grading's status as they changed, and the longest task
