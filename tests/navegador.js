@@ -581,7 +581,7 @@ prueba('"Descargar solución" in LaTeX and in Markdown gives opfilas-solucion\'s
     const letra = () => pagina.$eval('header h1', h => getComputedStyle(h).fontSize);
     const letraDeLaPagina = await letra();
     for (const como of ['the browser\'s menu', 'the button']) {
-        await pagina.evaluate(() => { document.getElementById('impresion').textContent = ''; });
+        await pagina.evaluate(() => window.opfilas.impresion.muestra(null));
         if (como === 'the button') {
             await pagina.evaluate(() => { window.print = () => { window.impreso = true; }; });
             await pagina.click('#imprimir');
@@ -592,15 +592,19 @@ prueba('"Descargar solución" in LaTeX and in Markdown gives opfilas-solucion\'s
         await pagina.emulateMediaType('print');
         try {
             const impresa = await pagina.evaluate(principal => ({
-                igual: document.getElementById('impresion').innerHTML === principal,
+                igual: document.getElementById('impresion').shadowRoot.innerHTML === principal,
                 visible: getComputedStyle(document.getElementById('impresion')).display !== 'none',
                 trabajo: getComputedStyle(document.getElementById('trabajo')).display,
-                borde: getComputedStyle(document.querySelector('#impresion .matriz')).borderLeftWidth,
+                bordes: [...document.getElementById('impresion').shadowRoot.querySelectorAll('.matriz td')]
+                    .map(td => getComputedStyle(td).borderLeftWidth).filter(b => b !== '0px').length,
             }), principal);
-            assert.deepStrictEqual(impresa, { igual: true, visible: true, trabajo: 'none', borde: '2px' }, 'the chain printed from ' + como);
+            assert.deepStrictEqual(impresa, { igual: true, visible: true, trabajo: 'none', bordes: 0 }, 'the chain printed from ' + como);
+            // Neither page's style reaches the other's: no bar in a matrix without one.
             assert.strictEqual(await letra(), letraDeLaPagina, 'the solution\'s style reaches the page');
-            if (como === 'the button')
+            if (como === 'the button') {
                 await pagina.pdf({ path: path.join(trabajo, 'cadena.pdf') });
+                await pagina.screenshot({ path: path.join(trabajo, 'cadena-impresa.png') });
+            }
         } finally {
             await pagina.emulateMediaType(null);
         }

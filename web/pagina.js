@@ -425,10 +425,7 @@
         const leidas = actual.sesion ? actual.sesion.leidas.contenido() : new Uint8Array();
         const hecha = leidas.length > 0 ? lote.solucionYa(leidas, actual.archivos, 'html') : null;
         // Nothing of an earlier session is printed for this one.
-        if (hecha && hecha.solucion)
-            modulos.impresion.muestra(hecha.solucion);
-        else
-            $('impresion').replaceChildren();
+        modulos.impresion.muestra(hecha && hecha.solucion);
     }
 
     // The folder's files; at the data file's prompt each name answers it.
