@@ -1,7 +1,8 @@
 // The page's grading view in headless Chromium at a phone's size and a
 // desktop's, against opfilas-corrige on the same files: a platform's
 // download picked as a folder, a class graded with its progress on screen,
-// the table cleared when what it graded changes, the CSV and Excel's CSV.
+// the table cleared when what it graded changes, the CSV and Excel's CSV,
+// the platform's sheet filled.
 // Screenshots are left in WORK_DIR.
 // Usage: node corrige_pagina.js PAGE_DIR SOURCE_DIR WORK_DIR GRADER_COMMAND
 'use strict';
@@ -43,11 +44,79 @@ function descargaDeMoodle(dir, alumnos) {
     return dir;
 }
 
-// The command on the same folder, as a teacher runs it.
-function elComando(argumentos, dir) {
+// The command on the same folder, as a teacher runs it: its output, and
+// with conAvisos its lines on standard error too.
+function elComando(argumentos, dir, conAvisos = false) {
     const r = spawnSync(comandoCorrige, [...argumentos, path.join(dir, 'matriz.txt'), dir], { maxBuffer: 1 << 26 });
     assert.ok(r.status === 0 || r.status === 1, 'opfilas-corrige failed: ' + r.stderr);
-    return r.stdout;
+    const avisos = r.stderr.toString().split('\n').filter(Boolean).map(l => l.replace(/^opfilas-corrige: /, ''));
+    return conAvisos ? { salida: r.stdout, avisos } : r.stdout;
+}
+
+// The students of the platforms' sheets in tests/campus, handing in as
+// their downloads name it: two files of one (one of them typed in the
+// text box), a late one, one not in the sheet; one of the sheet has none.
+function descargaConHoja(dir, plataforma) {
+    const lineas = correctas.split('\n');
+    const mitad = lineas.slice(0, 12).join('\n') + '\n';
+    const caja = '<!DOCTYPE html><html><head><meta charset="UTF-8"></head><body>' +
+                 lineas.filter(Boolean).map(l => '<p>' + l + '</p>').join('') + '</body></html>';
+    const archivos = plataforma === 'moodle' ? {
+        'Álvaro Peña_20001_assignsubmission_file/respuestas.txt': correctas,
+        'beto ruiz_20002_assignsubmission_file/respuestas.txt': mitad,
+        'beto ruiz_20002_assignsubmission_onlinetext/onlinetext.html': caja,
+        'Zoe Íñiguez_20004_assignsubmission_file/r.txt': mitad,
+        'Intruso Uno_29999_assignsubmission_file/respuestas.txt': correctas,
+    } : {
+        'garciaana_3001_5001_respuestas.txt': correctas,
+        'nunezbeto_LATE_3002_5002_respuestas.txt': mitad,
+        'intrusouno_3999_5003_respuestas.txt': correctas,
+    };
+    fs.mkdirSync(dir, { recursive: true });
+    fs.copyFileSync(path.join(EJERCICIO, 'matriz.txt'), path.join(dir, 'matriz.txt'));
+    for (const [ruta, bytes] of Object.entries(archivos)) {
+        fs.mkdirSync(path.dirname(path.join(dir, ruta)), { recursive: true });
+        fs.writeFileSync(path.join(dir, ruta), bytes);
+    }
+    return dir;
+}
+
+// The sheet filled by the page equals --hoja's, and so do its words beside it.
+async function conLaHoja(p, cdp, bajadas, momento) {
+    const hojas = path.join(fuente, 'tests', 'campus');
+    const casos = [
+        { plataforma: 'moodle', hoja: 'moodle-es.csv', parcial: false },
+        { plataforma: 'moodle', hoja: 'moodle-es-excel.csv', parcial: true },
+        { plataforma: 'moodle', hoja: 'moodle-es-unicode.txt', parcial: false },
+        { plataforma: 'canvas', hoja: 'canvas.csv', columna: '101', parcial: true },
+    ];
+    for (const { plataforma, hoja, columna = '', parcial } of casos) {
+        const cual = hoja + (parcial ? ' --parcial' : '') + momento;
+        const dir = descargaConHoja(fs.mkdtempSync(path.join(trabajo, 'hoja-')) + '/entregas', plataforma);
+        await (await p.$('#corrigeEjercicio')).uploadFile(path.join(dir, 'matriz.txt'));
+        await (await p.$('#corrigeCarpeta')).uploadFile(dir);
+        await (await p.$('#corrigeHoja')).uploadFile(path.join(hojas, hoja));
+        await p.$eval('#corrigeColumna', (e, valor) => { e.value = valor; e.dispatchEvent(new Event('change')); }, columna);
+        if (await p.$eval('#corrigeParcial', e => e.checked) !== parcial)
+            await p.click('#corrigeParcial');
+        await p.select('#corrigeMeta', 'reducida');
+        await vacia(p);
+        await corrigeYEspera(p);
+        const opciones = ['--hoja', path.join(hojas, hoja), ...(columna ? ['--columna', columna] : []), ...(parcial ? ['--parcial'] : [])];
+        const comando = elComando([...opciones, 'reducida'], dir, true);
+        const rellena = await descarga(p, cdp, bajadas, '#bajarHoja', hoja);
+        assert.ok(rellena.equals(comando.salida), 'the sheet filled, ' + cual);
+        assert.deepStrictEqual(await p.$$eval('#corrigeAvisos li', l => l.map(li => li.textContent)), comando.avisos, 'the words beside the sheet, ' + cual);
+        assert.match((await mostrada(p)).tabla, plataforma === 'moodle' ? /^Álvaro Peña_20001_\S+ +Álvaro Peña +20001 /m : /^garciaana_3001_\S+ +garciaana +3001 /m, 'the student named, ' + cual);
+        assert.strictEqual((await mostrada(p)).tabla, elComando(['reducida'], dir).toString(), 'the table, ' + cual);
+    }
+    await p.screenshot({ path: path.join(trabajo, 'hoja-' + momento.replace(/\D+/g, '') + '.png') });
+    // A Canvas export of two assignments needs its column, as the command says.
+    await p.$eval('#corrigeColumna', e => { e.value = ''; e.dispatchEvent(new Event('change')); });
+    await corrigeYEspera(p);
+    assert.match(await p.$eval('#corrigeEstado', e => e.textContent), /^No se puede rellenar la hoja «canvas\.csv»: .*en «Columna de la tarea»\.$/);
+    assert.deepStrictEqual(await mostrada(p), { tabla: null, csv: false, excel: false }, 'a sheet refused gives no table' + momento);
+    await (await p.$('#corrigeHoja')).evaluate(e => { e.value = ''; e.dispatchEvent(new Event('change')); });
 }
 
 // The words of the grading's status as they changed, and the longest task
@@ -121,6 +190,8 @@ async function enUnTamano(navegador, ancho, alto) {
     const anchos = await p.evaluate(() => ({ tabla: document.getElementById('corrigeTabla').getBoundingClientRect().width,
                                             seccion: document.getElementById('corregir').getBoundingClientRect().width }));
     assert.ok(anchos.tabla <= anchos.seccion, 'the table is wider than its section' + momento);
+
+    await conLaHoja(p, cdp, bajadas, momento);
 
     // A class of 150: the thread handed back, how far it has gone on screen.
     const clase = descargaDeMoodle(fs.mkdtempSync(path.join(trabajo, 'clase-')) + '/entregas', 131);

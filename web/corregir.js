@@ -2,7 +2,8 @@
 // of a class, graded by the grader's own code (lote.js) as
 // `opfilas-corrige META EJERCICIO ARCHIVOS...` grades them in their folder,
 // or `opfilas-corrige META EJERCICIO CARPETA` a platform's download: its
-// table on screen, its CSV (and Excel's) to download.
+// table on screen, its CSV (and Excel's) to download, and with the
+// platform's grading sheet, the sheet filled as --hoja fills it.
 (function (raiz) {
     'use strict';
 
@@ -12,6 +13,7 @@
         return;
     const $ = id => document.getElementById(id);
     const estado = $('corrigeEstado'), tabla = $('corrigeTabla'), bajar = $('bajarCsv'), bajarExcel = $('bajarExcel');
+    const bajarHoja = $('bajarHoja'), avisos = $('corrigeAvisos'), hoja = $('corrigeHoja');
     const sueltos = $('corrigeRespuestas'), carpeta = $('corrigeCarpeta');
     let hecho = null;
     // Each grading's number: a later change stops the one under way.
@@ -54,7 +56,8 @@
     function olvida() {
         ++vuelta;
         hecho = null;
-        bajar.disabled = bajarExcel.disabled = true;
+        bajar.disabled = bajarExcel.disabled = bajarHoja.disabled = true;
+        avisos.replaceChildren();
         tabla.hidden = true;
         tabla.textContent = '';
         estado.textContent = '';
@@ -79,20 +82,31 @@
                 return;
             }
             const total = entregas.length;
+            const laHoja = hoja.files[0];
+            const conHoja = laHoja && { bytes: await bytesDe(laHoja), columna: $('corrigeColumna').value, parcial: $('corrigeParcial').checked };
             const resultado = await lote.corrige({ nombre: ejercicio.name, bytes: datos }, $('corrigeMeta').value, entregas,
                                                  k => { estado.textContent = 'Corrigiendo… ' + k + ' de ' + total; },
-                                                 () => esta === vuelta);
+                                                 () => esta === vuelta, conHoja);
             if (resultado.cancelada || esta !== vuelta)
                 return;
+            if (resultado.errorHoja) {
+                const columna = resultado.errorHoja.endsWith('hay que decir cuál') ? ' en «Columna de la tarea»' : '';
+                estado.textContent = 'No se puede rellenar la hoja «' + laHoja.name + '»: ' + resultado.errorHoja + columna + '.';
+                return;
+            }
             if (resultado.error) {
                 estado.textContent = 'No se puede corregir: ' + resultado.error + '.';
                 return;
             }
             tabla.textContent = resultado.tabla;
             tabla.hidden = false;
-            hecho = resultado;
+            hecho = Object.assign(resultado, { nombreDeHoja: laHoja ? laHoja.name : '' });
             bajar.disabled = bajarExcel.disabled = false;
-            estado.textContent = 'Corregidos ' + total + (total === 1 ? ' archivo.' : ' archivos.');
+            bajarHoja.disabled = !resultado.hoja;
+            for (const aviso of resultado.avisos.split('\n').filter(Boolean))
+                avisos.append(Object.assign(document.createElement('li'), { textContent: aviso }));
+            estado.textContent = 'Corregidos ' + total + (total === 1 ? ' archivo' : ' archivos') +
+                                 (resultado.hoja ? '; la hoja, rellena.' : '.');
         } catch (motivo) {
             if (esta === vuelta)
                 estado.textContent = 'La corrección se detuvo por un fallo del navegador (' + (motivo && motivo.message || motivo) + ').';
@@ -102,7 +116,7 @@
     // The single files or the folder: the last one chosen.
     sueltos.addEventListener('change', () => { if (sueltos.files.length > 0) carpeta.value = ''; olvida(); });
     carpeta.addEventListener('change', () => { if (carpeta.files.length > 0) sueltos.value = ''; olvida(); });
-    for (const id of ['corrigeEjercicio', 'corrigeMeta'])
+    for (const id of ['corrigeEjercicio', 'corrigeMeta', 'corrigeHoja', 'corrigeColumna', 'corrigeParcial'])
         $(id).addEventListener('change', olvida);
     $('corrige').addEventListener('click', corrige);
     bajar.addEventListener('click', () => {
@@ -112,5 +126,10 @@
     bajarExcel.addEventListener('click', () => {
         if (hecho)
             descarga(hecho.excel, 'correccion-excel.csv', 'text/csv');
+    });
+    // Under the name it came with, ready to upload again.
+    bajarHoja.addEventListener('click', () => {
+        if (hecho && hecho.hoja)
+            descarga(hecho.hoja, hecho.nombreDeHoja, 'text/csv');
     });
 })(self);

@@ -98,10 +98,15 @@
     // { error }. Each entrega is { archivo, alumno, bytes }, named as the
     // command's walk names it. avanza(k) is told as each file is done; when
     // sigue() turns false (the files or the goal changed) it stops, giving
-    // { cancelada: true }.
-    async function corrige(ejercicio, meta, entregas, avanza = () => {}, sigue = () => true) {
+    // { cancelada: true }. With hoja ({ bytes, columna, parcial }), a
+    // platform's sheet, as opfilas-corrige --hoja fills it: { hoja, avisos }
+    // too, or { errorHoja } in words before any file is graded.
+    async function corrige(ejercicio, meta, entregas, avanza = () => {}, sigue = () => true, hoja = null) {
         const datos = ejercicio.bytes;
-        const leido = await ejecuta({ tipo: 'ejercicio', nombre: ejercicio.nombre, datos, meta });
+        const laHoja = hoja ? { conHoja: '1', hoja: hoja.bytes, columna: hoja.columna, parcial: hoja.parcial ? '1' : '0' } : {};
+        const leido = await ejecuta(Object.assign({ tipo: 'ejercicio', nombre: ejercicio.nombre, datos, meta }, laHoja));
+        if (leido.errorHoja)
+            return { errorHoja: aTexto(leido.errorHoja) };
         if (leido.error)
             return { error: aTexto(leido.error) };
         const corregidos = [];
@@ -125,8 +130,9 @@
             return { cancelada: true };
         const juntos = new Uint8Array(corregidos.reduce((t, c) => t + c.length, 0));
         corregidos.reduce((desde, c) => (juntos.set(c, desde), desde + c.length), 0);
-        const tabla = await ejecuta({ tipo: 'tabla', corregidos: juntos });
-        return { tabla: aTexto(tabla.tabla), csv: tabla.csv, excel: tabla.excel };
+        const tabla = await ejecuta(Object.assign({ tipo: 'tabla', corregidos: juntos }, laHoja));
+        return { tabla: aTexto(tabla.tabla), csv: tabla.csv, excel: tabla.excel, hoja: tabla.hoja,
+                 avisos: tabla.avisos ? aTexto(tabla.avisos) : '' };
     }
 
     (raiz.opfilas = raiz.opfilas || {}).lote = { solucion, solucionYa, corrige, respuestas, archivoDe };
