@@ -11,7 +11,7 @@ const { spawnSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
-const { chromium, descarga, sinViolaciones, pausa } = require('./pagina_comun');
+const { abreNavegador, descarga, sinViolaciones, pausa } = require('./pagina_comun');
 
 const [carpetaPagina, fuente, trabajo, comandoCorrige] = process.argv.slice(2).map(p => path.resolve(p));
 fs.mkdirSync(trabajo, { recursive: true });
@@ -225,12 +225,7 @@ async function enUnTamano(navegador, ancho, alto) {
 }
 
 (async () => {
-    const argumentos = ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                        '--disable-component-update', '--disable-sync'];
-    if (process.getuid && process.getuid() === 0)
-        argumentos.push('--no-sandbox');
-    const navegador = await puppeteer.launch({ executablePath: chromium(), headless: 'new', args: argumentos,
-                                               userDataDir: fs.mkdtempSync(path.join(trabajo, 'perfil-')) });
+    const navegador = await abreNavegador(puppeteer, trabajo);
     let fallos = 0;
     for (const [ancho, alto] of [[390, 844], [1280, 800]]) {
         try {

@@ -14,6 +14,16 @@ function chromium() {
     return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
 }
 
+// Headless Chromium, its profile in a new folder under trabajo.
+async function abreNavegador(puppeteer, trabajo, ejecutable = chromium()) {
+    const argumentos = ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                        '--disable-component-update', '--disable-sync'];
+    if (process.getuid && process.getuid() === 0)
+        argumentos.push('--no-sandbox'); // Chromium will not start as root without it
+    return puppeteer.launch({ executablePath: ejecutable, headless: 'new', args: argumentos,
+                              userDataDir: fs.mkdtempSync(path.join(trabajo, 'perfil-')) });
+}
+
 // What a button of page p downloads into carpeta (cdp: p's session, told to
 // save downloads there by id), once the browser has written all of it; the
 // page must name it so. Chromium drops now and then a download that follows
@@ -51,4 +61,4 @@ async function sinViolaciones(p, momento) {
     assert.deepStrictEqual(informe, [], 'axe finds violations ' + momento);
 }
 
-module.exports = { chromium, descarga, sinViolaciones, pausa };
+module.exports = { abreNavegador, chromium, descarga, sinViolaciones, pausa };
