@@ -1228,9 +1228,11 @@ prueba('the program that cannot start is said in words: its script missing, its 
     } else {
         console.log('ok: no error in the console');
     }
-    if (tamano > 300 * 1024) {
+    // The notebook took 272 KB; the platforms' sheets read and filled, and
+    // their names, in the grading view take some 65 KB more.
+    if (tamano > 350 * 1024) {
         ++fallos;
-        console.log('FAILED: the page is over 300 KB');
+        console.log('FAILED: the page is over 350 KB');
     }
     await navegador.close();
     process.exit(fallos === 0 ? 0 : 1);
