@@ -135,5 +135,5 @@
                  avisos: tabla.avisos ? aTexto(tabla.avisos) : '' };
     }
 
-    (raiz.opfilas = raiz.opfilas || {}).lote = { solucion, solucionYa, corrige, respuestas, archivoDe };
+    (raiz.opfilas = raiz.opfilas || {}).lote = { solucion, solucionYa, corrige, respuestas, archivoDe, ejecuta };
 })(self);
