@@ -1231,11 +1231,11 @@ require('./tutor_navegador.js')({ prueba, nuevaPagina, teclea, opera, carga, emp
     } else {
         console.log('ok: no error in the console');
     }
-    // The notebook took 272 KB; the platforms' sheets read and filled, and
-    // their names, in the grading view take some 65 KB more.
-    if (tamano > 350 * 1024) {
+    // The notebook took 272 KB; the platforms' names and sheets in the
+    // grading view take some 65 KB more, the tutor's goals and hints 30.
+    if (tamano > 400 * 1024) {
         ++fallos;
-        console.log('FAILED: the page is over 350 KB');
+        console.log('FAILED: the page is over 400 KB');
     }
     await navegador.close();
     process.exit(fallos === 0 ? 0 : 1);
