@@ -1,5 +1,6 @@
 #include "generator/textos.h"
 
+#include "generator/direccion.h"
 #include "metas/clave.h"
 #include "services/utf8.h"
 
@@ -111,12 +112,26 @@ std::string punto(const std::string& texto) { return parrafo(texto, "- "); }
 // none of the files beside it.
 const char DESCOMPRIMIDO[] = "con el zip de opfilas descomprimido antes (clic derecho, «Extraer todo»)";
 
-std::string comoTrabajar(const std::string& archivo)
+// The page opens the exercise from its address only once the data file is
+// in its working folder, which it keeps from one visit to the next.
+std::string enLaPagina(const Pedido& p, const std::string& archivo)
 {
-    return "Cómo cargar la matriz\n\n" +
-           punto("En la página de opfilas: con «Cargar archivos de datos» elige " + archivo +
-                 "; luego responde 0 a la primera pregunta (lectura de datos en un archivo) y escribe " + archivo +
-                 " cuando pida el nombre del archivo de datos.") +
+    return punto("En la página de opfilas (su index.html, o la dirección donde la publicó tu docente): con «Cargar "
+                 "archivos de datos» elige " + archivo + ". Después, en la barra de direcciones, añade a la "
+                 "dirección de la página, justo tras index.html, lo que va desde # en esta línea, y pulsa Intro "
+                 "(si la página no cambia, vuelve a cargarla):") +
+           "\n      " + direccionDeLaPagina(p.objetivo, archivo, esSistema(p.tipo)) + "\n\n" +
+           parrafo("La página empieza entonces la sesión con " + archivo + " y, tras cada paso, dice cuánto falta para "
+                   "la meta del ejercicio y cuándo la alcanzas" +
+                   (esSistema(p.tipo) ? "; al alcanzarla, dice también lo que la matriz dice del sistema. " : ". ") +
+                   "Sin esa dirección, responde 0 a la primera pregunta (lectura de datos en un archivo) y escribe " +
+                   archivo + " cuando pida el nombre del archivo de datos.",
+               "  ");
+}
+
+std::string comoTrabajar(const Pedido& p, const std::string& archivo)
+{
+    return "Cómo cargar la matriz\n\n" + enLaPagina(p, archivo) +
            punto("En la terminal: en la carpeta de " + archivo + ", ejecuta opfilas, responde 0 y escribe " + archivo +
                  " cuando pida el nombre del archivo de datos.") +
            punto(std::string("En Windows, ") + DESCOMPRIMIDO + ", copia opfilas.exe en la carpeta de " + archivo +
@@ -124,7 +139,9 @@ std::string comoTrabajar(const std::string& archivo)
                  " cuando pida el nombre del archivo de datos.") +
            "\nCómo entregar\n\n" +
            punto("En la página: al terminar, «Descargar respuestas» guarda tus respuestas en un archivo. Entrégalo.") +
-           punto("En la terminal: escribe tus respuestas, una por línea, en un archivo respuestas.txt: la primera es "
+           punto("En la terminal: ejecuta opfilas --graba respuestas.txt en vez de opfilas; la sesión es la misma, y "
+                 "respuestas.txt guarda cada respuesta tal como la tecleaste. Entrégalo.") +
+           punto("O escribe tus respuestas, una por línea, en un archivo respuestas.txt: la primera es "
                  "0, la segunda " + archivo + ", y luego cada código con sus datos, hasta el 0 del final. "
                  "Compruébalas con") +
            "\n      opfilas < respuestas.txt > salida.txt\n"
@@ -285,7 +302,7 @@ std::string enunciadoDe(const Pedido& p, const Ejercicio& e, const Programa& pro
         s += parrafo("Lleva esta matriz " + objetivoEnPalabras(p.objetivo) + " " + codigos + ":") + "\n" +
              programa.matrizImpresa(e.matriz) + "\n" + parrafo("Está en el archivo de datos " + e.archivo + ".");
     }
-    return s + "\n" + comoTrabajar(e.archivo);
+    return s + "\n" + comoTrabajar(p, e.archivo);
 }
 
 std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& programa)
