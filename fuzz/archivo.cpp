@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* datos, std::size_t ta
     if (!dimensionesPequenas(bytes))
         return -1; // not kept in the corpus
     escribeArchivo("datos", bytes);
-    ejecutaSesion("0\ndatos\n200\n100\n");
+    ejecutaTecleado("0\ndatos\n200\n100\n");
     return 0;
 }

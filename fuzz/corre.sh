@@ -14,7 +14,7 @@ trabajo=$(mktemp -d)
 trap 'rm -rf "$trabajo"' EXIT
 
 fallo=0
-for objetivo in gramatica archivo dialogo caminos clave; do
+for objetivo in gramatica archivo dialogo caminos clave respuestas corrige; do
     mkdir -p "$trabajo/$objetivo"
     registro=$hallazgos/fuzz_$objetivo.log
     echo "== fuzz_$objetivo, $segundos s"

@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* datos, std::size_t tam)
 {
-    ejecutaSesion(std::string(reinterpret_cast<const char*>(datos), tam));
+    ejecutaTecleado(std::string(reinterpret_cast<const char*>(datos), tam));
     return 0;
 }

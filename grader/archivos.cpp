@@ -31,7 +31,7 @@ std::string alumnoDe(const fs::path& relativa, bool esCarpeta)
 }
 
 // Every file below raiz, folder by folder.
-void recorre(const fs::path& raiz, const std::string& prefijo, const fs::path& ejercicio, std::vector<Entrega>& halladas)
+void buscaEn(const fs::path& raiz, const std::string& prefijo, const fs::path& ejercicio, std::vector<Entrega>& halladas)
 {
     const auto hallada = [&](const fs::path& ruta, bool esCarpeta, std::string error) {
         const fs::path relativa = ruta.lexically_relative(raiz);
@@ -81,14 +81,14 @@ std::vector<Entrega> buscaEntregas(const std::vector<std::string>& argumentos, c
         const fs::path ruta = rutaDeUtf8(argumento);
         std::error_code ec;
         if (fs::is_directory(ruta, ec))
-            recorre(ruta, variosArgumentos ? textoDeRuta(ruta) : "", ejercicio, halladas);
+            buscaEn(ruta, variosArgumentos ? textoDeRuta(ruta) : "", ejercicio, halladas);
         else
             halladas.push_back({ruta, textoDeRuta(ruta), "", ""});
     }
     return halladas;
 }
 
-Lectura leeArchivo(const fs::path& ruta, std::size_t limite)
+ArchivoLeido leeArchivo(const fs::path& ruta, std::size_t limite)
 {
     std::error_code ec;
     const fs::file_status estado = fs::status(ruta, ec);
@@ -104,7 +104,7 @@ Lectura leeArchivo(const fs::path& ruta, std::size_t limite)
     std::ifstream f(ruta, std::ios::binary);
     if (!f)
         return {"", errno == EACCES ? "sin permiso de lectura" : "no se puede abrir"};
-    Lectura leida;
+    ArchivoLeido leida;
     char bloque[65536];
     while (leida.bytes.size() <= limite) {
         f.read(bloque, sizeof bloque);

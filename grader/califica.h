@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grader/ejercicio.h"
+#include "grader/seguimiento.h"
 #include "metas/formas.h"
 #include "runner/registro.h"
 
@@ -52,10 +53,15 @@ struct Repeticion {
 
 Veredicto califica(const Repeticion& repeticion, const Ejercicio& ejercicio, const Opciones& opciones);
 
+// The same, from a session followed as it ran, its path judged (juzga)
+// with the goal from its start when that start was the exercise's.
+Veredicto calificaSeguida(Seguimiento&& seguida, bool acabaEnElMenu, const Ejercicio& ejercicio, const Opciones& opciones);
+
 // A session of a class that is none of its exercises (it typed the name of
 // no exercise's data file, or a matrix that is none of theirs): incorrect
 // for that reason, its steps counted.
 Veredicto ajena(const Repeticion& repeticion, std::string motivo);
+Veredicto ajenaSeguida(Seguimiento&& seguida, std::string motivo);
 
 // A file that could not be graded at all, and why.
 Veredicto sinCalificar(std::string motivo);

@@ -29,7 +29,7 @@ Clase rechazo(std::string motivo)
 // A data file read for the class, or why it cannot be.
 std::string leeDatos(const fs::path& ruta, std::size_t limite, DatosDeEjercicio& datos)
 {
-    Lectura leida = leeArchivo(ruta, limite);
+    ArchivoLeido leida = leeArchivo(ruta, limite);
     if (!leida.error.empty())
         return "no se puede leer " + rutaEntreComillas(ruta) + ": " + leida.error;
     if (leida.bytes.size() > limite)
@@ -54,7 +54,7 @@ std::map<std::string, fs::path> carpetasDeLosDatos(const fs::path& carpeta)
 
 Clase conClave(const fs::path& rutaClave, std::size_t limite)
 {
-    const Lectura leida = leeArchivo(rutaClave, TAMANO_MAXIMO_CLAVE);
+    const ArchivoLeido leida = leeArchivo(rutaClave, TAMANO_MAXIMO_CLAVE);
     if (!leida.error.empty())
         return rechazo("no se puede leer " + rutaEntreComillas(rutaClave) + ": " + leida.error);
     if (leida.bytes.size() > TAMANO_MAXIMO_CLAVE)
@@ -96,7 +96,7 @@ std::string lineaDe(const std::string& texto, std::size_t& desde)
 Clase deUnEjercicio(const fs::path& carpeta, std::size_t limite)
 {
     const fs::path respuestas = carpeta / "docente" / "respuestas.txt";
-    const Lectura leida = leeArchivo(respuestas, 64 * 1024);
+    const ArchivoLeido leida = leeArchivo(respuestas, 64 * 1024);
     if (!leida.error.empty())
         return rechazo("no se puede leer " + rutaEntreComillas(respuestas) + ", que nombra el archivo de datos del ejercicio: " +
                        leida.error);

@@ -23,19 +23,14 @@ Efecto pedido(const Paso& paso)
 
 } // namespace
 
-std::vector<std::string> operacionesDe(const Historia& historia)
+std::string nombreDeEtapa(const Paso& paso, bool hecha, Efecto efecto, Fin fin)
 {
-    std::vector<std::string> lineas;
-    lineas.reserve(historia.etapas.size());
-    for (const Etapa& etapa : historia.etapas) {
-        std::string nombre = nombreDelEfecto(etapa.paso, etapa.hecha ? etapa.efecto : pedido(etapa.paso));
-        if (nombre.empty())
-            nombre = pasoEnTexto(etapa.paso);
-        if (!etapa.hecha)
-            nombre += historia.fin == Fin::sinMemoria ? " (sin memoria)" : " (desbordamiento)";
-        lineas.push_back(std::move(nombre));
-    }
-    return lineas;
+    std::string nombre = nombreDelEfecto(paso, hecha ? efecto : pedido(paso));
+    if (nombre.empty())
+        nombre = pasoEnTexto(paso);
+    if (!hecha)
+        nombre += fin == Fin::sinMemoria ? " (sin memoria)" : " (desbordamiento)";
+    return nombre;
 }
 
 } // namespace corrector

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "runner/registro.h"
+#include "dialogue/sucesos.h"
 
 #include <string>
-#include <vector>
 
 namespace corrector {
 
-// Each step of a session, one a line, in the usual notation: "F₁ ↔ F₃",
-// "F₂ → F₂ − F₁", "deshacer", "forma escalonada reducida"; a step that
-// overflowed says so.
-std::vector<std::string> operacionesDe(const Historia& historia);
+// A step of a session on a line, in the usual notation: "F₁ ↔ F₃",
+// "F₂ → F₂ − F₁", "deshacer", "forma escalonada reducida"; one the
+// session's end cut short (hecha false) says why, as fin tells it.
+std::string nombreDeEtapa(const Paso& paso, bool hecha, Efecto efecto, Fin fin);
 
 } // namespace corrector

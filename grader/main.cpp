@@ -46,7 +46,7 @@ Preparado deUnArchivo(const Orden& orden)
         return p;
     }
     const fs::path ruta = rutaDeUtf8(orden.ejercicio);
-    const Lectura datos = leeArchivo(ruta, TAMANO_MAXIMO_EJERCICIO);
+    const ArchivoLeido datos = leeArchivo(ruta, TAMANO_MAXIMO_EJERCICIO);
     if (!datos.error.empty()) {
         p.error = "no se puede leer el archivo del ejercicio " + entreComillas(orden.ejercicio) + ": " + datos.error;
         return p;
@@ -100,10 +100,9 @@ Preparado deUnaClase(const Orden& orden)
     return p;
 }
 
-Corregido corregido(const Entrega& entrega, const Preparado& p)
+void gradua(const Entrega& entrega, const Preparado& p, Corregido& c)
 {
-    Corregido c{entrega.archivo, entrega.alumno, {}};
-    const Lectura leida = entrega.error.empty() ? leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS) : Lectura{"", entrega.error};
+    const ArchivoLeido leida = entrega.error.empty() ? leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS) : ArchivoLeido{"", entrega.error};
     if (!leida.error.empty()) {
         c.veredicto = sinCalificar(leida.error);
     } else if (!p.clase) {
@@ -113,6 +112,18 @@ Corregido corregido(const Entrega& entrega, const Preparado& p)
         c.veredicto = std::move(hecho.veredicto);
         if (hecho.ejercicio != nullptr)
             c.ejercicio = hecho.ejercicio->rotulo;
+    }
+}
+
+Corregido corregido(const Entrega& entrega, const Preparado& p)
+{
+    Corregido c{entrega.archivo, entrega.alumno, {}};
+    // One file that cannot be held is its own error, not the class's.
+    try {
+        gradua(entrega, p, c);
+    } catch (const std::bad_alloc&) {
+        c.veredicto = sinCalificar(SIN_MEMORIA_PARA_LA_SESION);
+        c.ejercicio.clear();
     }
     return c;
 }

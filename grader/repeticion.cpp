@@ -1,9 +1,11 @@
 #include "grader/repeticion.h"
 
-#include "runner/respuestas.h"
 #include "runner/ejecutor.h"
+#include "runner/respuestas.h"
 
+#include <algorithm>
 #include <functional>
+#include <new>
 
 namespace corrector {
 
@@ -11,12 +13,17 @@ namespace {
 
 using Servidor = std::function<std::optional<std::string>(const std::string& nombre)>;
 
-Historia sesionCon(const std::string& respuestas, const Servidor& sirve)
+Peticion peticionDe(const std::string& respuestas, const Servidor& sirve)
 {
     Peticion p;
     p.respuestas = respuestas;
     p.sirve = sirve;
-    return historiaDe(ejecutaSesion(p).sucesos);
+    return p;
+}
+
+Historia sesionCon(const std::string& respuestas, const Servidor& sirve)
+{
+    return historiaDe(ejecutaGrabando(peticionDe(respuestas, sirve)).sucesos);
 }
 
 Servidor elDe(const Ejercicio& ejercicio)
@@ -24,12 +31,84 @@ Servidor elDe(const Ejercicio& ejercicio)
     return [&ejercicio](const std::string&) { return std::optional<std::string>(ejercicio.datos); };
 }
 
+// Listens for how a session ends, and keeps nothing else.
+class Final : public Oyente {
+public:
+    Fin como = Fin::finDeEntrada;
+
+    void inicio(Origen, const char*, Matr, int, int) override {}
+    void pide(const Paso&) override {}
+    void termina(Efecto, Matr, int, int) override {}
+    void rechaza(Pregunta) override {}
+    void fin(Fin fin, int) override { como = fin; }
+};
+
+// Whether answers that ran out did so at the menu: with a 0 after them the
+// session then ends by its code 0.
+bool acabaEnElMenu(const std::string& respuestas, const Servidor& sirve)
+{
+    Final final;
+    ejecutaOyendo(peticionDe(conCeroDetras(respuestas), sirve), final);
+    return final.como == Fin::codigo0;
+}
+
 Repeticion repiteCon(const std::string& respuestas, const Servidor& sirve)
 {
     Repeticion r{sesionCon(respuestas, sirve)};
     if (r.historia.empezada && r.historia.terminada && r.historia.fin == Fin::finDeEntrada)
-        r.acabaEnElMenu = sesionCon(conCeroDetras(respuestas), sirve).fin == Fin::codigo0;
+        r.acabaEnElMenu = acabaEnElMenu(respuestas, sirve);
     return r;
+}
+
+// The exercise a session is graded on, chosen once its matrix is read.
+using Eleccion = std::function<const Ejercicio*(Origen origen, const Matriz& inicial)>;
+
+// Follows a session as it runs against the goal of the exercise chosen for
+// it: only what the verdict needs is kept, step by step.
+class Seguidor : public Oyente {
+public:
+    Seguidor(const Opciones& opciones, Eleccion elige) : opciones_(opciones), elige_(std::move(elige)) {}
+
+    void inicio(Origen origen, const char*, Matr A, int m, int n) override
+    {
+        seguida.empieza(origen, copiaDe(A, m, n));
+        ejercicio = elige_(origen, seguida.inicial());
+        if (ejercicio != nullptr && ejercicio->inicial == seguida.inicial())
+            seguida.juzga(opciones_.meta, ejercicio->reducida ? &*ejercicio->reducida : nullptr);
+    }
+    void pide(const Paso& paso) override { seguida.pide(paso); }
+    void termina(Efecto efecto, Matr A, int m, int n) override
+    {
+        // Only a path judged needs the matrix after each step.
+        seguida.termina(efecto, seguida.juzgando() ? copiaDe(A, m, n) : Matriz{});
+    }
+    void rechaza(Pregunta) override { seguida.rechaza(); }
+    void fin(Fin como, int) override { seguida.acaba(como); }
+
+    Seguimiento seguida;
+    const Ejercicio* ejercicio = nullptr;
+
+private:
+    const Opciones& opciones_;
+    Eleccion elige_;
+};
+
+// A session replayed and followed; what its end cut short, closed.
+struct Seguida {
+    Seguimiento seguida;
+    const Ejercicio* ejercicio;
+    bool acabaEnElMenu;
+};
+
+Seguida sigue(const std::string& respuestas, const Servidor& sirve, const Opciones& opciones, Eleccion elige)
+{
+    Seguidor seguidor(opciones, std::move(elige));
+    ejecutaOyendo(peticionDe(respuestas, sirve), seguidor);
+    Seguimiento& s = seguidor.seguida;
+    if (!s.terminada())
+        s.cierra();
+    const bool enElMenu = s.empezada() && s.terminada() && s.fin() == Fin::finDeEntrada && acabaEnElMenu(respuestas, sirve);
+    return {std::move(s), seguidor.ejercicio, enElMenu};
 }
 
 std::string ultimaParte(const std::string& nombre)
@@ -38,13 +117,34 @@ std::string ultimaParte(const std::string& nombre)
     return barra == std::string::npos ? nombre : nombre.substr(barra + 1);
 }
 
+char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Names differing only in ASCII case: the generated names are lower-case
+// ASCII, and Windows and the page open a name typed in either case.
+bool mismoNombre(const std::string& a, const std::string& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return minuscula(x) == minuscula(y); });
+}
+
 const Ejercicio* delArchivo(const std::vector<Ejercicio>& clase, const std::string& nombre)
 {
     const std::string archivo = ultimaParte(nombre);
     for (const Ejercicio& e : clase)
         if (e.nombre == archivo)
             return &e;
+    for (const Ejercicio& e : clase)
+        if (mismoNombre(e.nombre, archivo))
+            return &e;
     return nullptr;
+}
+
+// What a class's data file was typed as, when only its letters' case differs.
+std::string otraCaja(const std::string& tecleado, const Ejercicio& e)
+{
+    const std::string archivo = ultimaParte(tecleado);
+    if (archivo == e.nombre)
+        return "";
+    return "nombre del archivo de datos con otras mayúsculas: " + entreComillas(archivo) + " por " + entreComillas(e.nombre);
 }
 
 const Ejercicio* deLaMatriz(const std::vector<Ejercicio>& clase, const Matriz& inicial)
@@ -59,24 +159,29 @@ EnClase enLaClase(const std::string& respuestas, const std::vector<Ejercicio>& c
 {
     std::optional<std::string> tecleado;
     const Ejercicio* servido = nullptr;
-    const Repeticion r = repiteCon(respuestas, [&](const std::string& nombre) {
+    const Servidor sirve = [&](const std::string& nombre) {
         tecleado = nombre;
         servido = delArchivo(clase, nombre);
         return servido != nullptr ? std::optional<std::string>(servido->datos) : std::nullopt;
+    };
+    Seguida r = sigue(respuestas, sirve, opciones, [&](Origen origen, const Matriz& inicial) {
+        return servido != nullptr ? servido : origen == Origen::teclado ? deLaMatriz(clase, inicial) : nullptr;
     });
-    const Historia& h = r.historia;
-    const Ejercicio* e = servido;
-    if (e == nullptr && h.empezada && h.origen == Origen::teclado)
-        e = deLaMatriz(clase, h.inicial);
-    if (e != nullptr)
-        return {califica(r, *e, opciones), e};
+    if (r.ejercicio != nullptr) {
+        EnClase hecho{calificaSeguida(std::move(r.seguida), r.acabaEnElMenu, *r.ejercicio, opciones), r.ejercicio};
+        if (servido != nullptr)
+            if (std::string nota = otraCaja(*tecleado, *servido); !nota.empty())
+                hecho.veredicto.notas.push_back(std::move(nota));
+        return hecho;
+    }
     if (tecleado)
-        return {ajena(r, "ejercicio ajeno: «" + *tecleado + "» no es el archivo de datos de ningún ejercicio de la clase")};
+        return {ajenaSeguida(std::move(r.seguida), "ejercicio ajeno: «" + *tecleado +
+                                                      "» no es el archivo de datos de ningún ejercicio de la clase")};
     // A class of one tells where a typed matrix differs from its own; a
     // session that never had its matrix needs no exercise to say so.
-    if (clase.size() == 1 || !h.empezada)
-        return {califica(r, clase.front(), opciones)};
-    return {ajena(r, "otra matriz: la tecleada no es la de ningún ejercicio de la clase")};
+    if (clase.size() == 1 || !r.seguida.empezada())
+        return {calificaSeguida(std::move(r.seguida), r.acabaEnElMenu, clase.front(), opciones)};
+    return {ajenaSeguida(std::move(r.seguida), "otra matriz: la tecleada no es la de ningún ejercicio de la clase")};
 }
 
 } // namespace
@@ -94,26 +199,35 @@ Repeticion repite(const std::string& respuestas, const Ejercicio& ejercicio)
 
 Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Opciones& opciones)
 {
-    const Respuestas respuestas = respuestasDe(bytes);
-    if (!respuestas.error.empty())
-        return sinCalificar(respuestas.error);
-    Veredicto v = califica(repite(respuestas.texto, ejercicio), ejercicio, opciones);
-    if (!respuestas.nota.empty())
-        v.notas.push_back(respuestas.nota);
-    return v;
+    try {
+        const Respuestas respuestas = textoDeRespuestas(bytes);
+        if (!respuestas.error.empty())
+            return sinCalificar(respuestas.error);
+        Seguida r = sigue(respuestas.texto, elDe(ejercicio), opciones, [&ejercicio](Origen, const Matriz&) { return &ejercicio; });
+        Veredicto v = calificaSeguida(std::move(r.seguida), r.acabaEnElMenu, ejercicio, opciones);
+        if (!respuestas.nota.empty())
+            v.notas.push_back(respuestas.nota);
+        return v;
+    } catch (const std::bad_alloc&) {
+        return sinCalificar(SIN_MEMORIA_PARA_LA_SESION);
+    }
 }
 
 EnClase corrigeEnClase(const std::string& bytes, const std::vector<Ejercicio>& clase, const Opciones& opciones)
 {
     if (clase.empty())
         return {sinCalificar("la clase no tiene ningún ejercicio")};
-    const Respuestas respuestas = respuestasDe(bytes);
-    if (!respuestas.error.empty())
-        return {sinCalificar(respuestas.error)};
-    EnClase hecho = enLaClase(respuestas.texto, clase, opciones);
-    if (!respuestas.nota.empty())
-        hecho.veredicto.notas.push_back(respuestas.nota);
-    return hecho;
+    try {
+        const Respuestas respuestas = textoDeRespuestas(bytes);
+        if (!respuestas.error.empty())
+            return {sinCalificar(respuestas.error)};
+        EnClase hecho = enLaClase(respuestas.texto, clase, opciones);
+        if (!respuestas.nota.empty())
+            hecho.veredicto.notas.push_back(respuestas.nota);
+        return hecho;
+    } catch (const std::bad_alloc&) {
+        return {sinCalificar(SIN_MEMORIA_PARA_LA_SESION)};
+    }
 }
 
 } // namespace corrector

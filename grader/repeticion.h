@@ -19,8 +19,13 @@ std::optional<Ejercicio> ejercicioDe(std::string nombre, std::string datos);
 
 Repeticion repite(const std::string& respuestas, const Ejercicio& ejercicio);
 
+// Why a file is not graded when its session cannot be held in the memory
+// the process has left.
+inline constexpr char SIN_MEMORIA_PARA_LA_SESION[] = "sin memoria para esta sesión";
+
 // An answers file's bytes, read as text, replayed and graded; a file that
-// cannot be read as text is an error, with the reason.
+// cannot be read as text is an error, with the reason, and so is one whose
+// session cannot be held in memory.
 Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Opciones& opciones);
 
 // A class: each student has one of its exercises, and a session finds its

@@ -45,7 +45,7 @@ Fila filaDe(const Corregido& r, bool porEjercicio)
 
 void anadeCelda(std::string& linea, const std::string& celda, std::size_t ancho, bool derecha)
 {
-    const std::string relleno(ancho - std::min(ancho, puntosDeCodigo(celda)), ' ');
+    const std::string relleno(ancho - std::min(ancho, anchoEnPantalla(celda)), ' ');
     linea += derecha ? relleno + celda : celda + relleno;
 }
 
@@ -87,11 +87,11 @@ std::string tablaEnTexto(const std::vector<Corregido>& resultados, bool detalle,
     filas.reserve(resultados.size());
     std::vector<std::size_t> anchos(cabecera.size());
     for (std::size_t c = 0; c < cabecera.size(); ++c)
-        anchos[c] = puntosDeCodigo(cabecera[c]);
+        anchos[c] = anchoEnPantalla(cabecera[c]);
     for (const Corregido& r : resultados) {
         filas.push_back(filaDe(r, porEjercicio));
         for (std::size_t c = 0; c < cabecera.size(); ++c)
-            anchos[c] = std::max(anchos[c], puntosDeCodigo(filas.back()[c]));
+            anchos[c] = std::max(anchos[c], anchoEnPantalla(filas.back()[c]));
     }
 
     std::string texto = lineaDe(cabecera, anchos, aLaDerecha);

@@ -135,6 +135,17 @@ int corre(const std::function<void()>& f, std::FILE* destino)
     const std::size_t primeraMatriz = matrices.size();
     cuentaReservas = 0;
     fijaSalida(destino);
+    // Whatever ends the run, even a failure of its listener, the run's
+    // output and storage are given back, so that the next run starts clean.
+    struct Limpieza {
+        std::size_t primeraMatriz;
+        ~Limpieza()
+        {
+            vaciaSalida();
+            fijaSalida(nullptr);
+            devuelveDesde(primeraMatriz);
+        }
+    } limpieza{primeraMatriz};
     int estado = 0;
     try {
         f();
@@ -142,9 +153,6 @@ int corre(const std::function<void()>& f, std::FILE* destino)
         estado = fin.estado;
         cuentaFinFatal(fin);
     }
-    vaciaSalida();
-    fijaSalida(nullptr);
-    devuelveDesde(primeraMatriz);
     return estado;
 }
 
@@ -208,7 +216,7 @@ void escribeArchivo(const std::string& nombre, const std::string& bytes)
         c.archivos.push_back(nombre);
 }
 
-int ejecutaSesion(const std::string& tecleado, std::string* salida)
+int ejecutaTecleado(const std::string& tecleado, std::string* salida)
 {
     std::FILE* entrada = archivoSobre(tecleado);
     fijaEntrada(entrada);
@@ -222,21 +230,40 @@ int ejecutaSesion(const std::string& tecleado, std::string* salida)
     return estado;
 }
 
-Ejecucion ejecutaSesion(const Peticion& peticion)
+namespace {
+
+// A Peticion's session run with its listener, its input and its data files
+// given back on every path.
+int ejecutaPedida(const Peticion& peticion, Oyente& oyente, std::string* salida)
 {
     std::FILE* entrada = archivoSobre(peticion.respuestas);
+    struct Pedida {
+        std::FILE* entrada;
+        ~Pedida()
+        {
+            pedida = nullptr;
+            fijaOyente(nullptr);
+            fijaEntrada(nullptr);
+            std::fclose(entrada);
+            servidos.clear(); // the session closed its data files, on every path
+        }
+    } enCurso{entrada};
     fijaEntrada(entrada);
-    Registro registro;
-    fijaOyente(&registro);
+    fijaOyente(&oyente);
     pedida = &peticion;
+    const auto sesionEntera = [] { terminaProceso(sesion()); };
+    return salida != nullptr ? ejecutaCapturando(sesionEntera, *salida) : ejecuta(sesionEntera);
+}
+
+} // namespace
+
+Ejecucion ejecutaGrabando(const Peticion& peticion)
+{
+    Grabadora grabadora;
     Ejecucion hecha;
-    hecha.estado = ejecutaCapturando([] { terminaProceso(sesion()); }, hecha.salida);
-    pedida = nullptr;
-    fijaOyente(nullptr);
-    fijaEntrada(nullptr);
-    std::fclose(entrada);
-    servidos.clear(); // the session closed its data files, on every path
-    hecha.sucesos = std::move(registro.sucesos);
+    hecha.estado = ejecutaPedida(peticion, grabadora, &hecha.salida);
+    hecha.sucesos = std::move(grabadora.sucesos);
     return hecha;
 }
 
+int ejecutaOyendo(const Peticion& peticion, Oyente& oyente) { return ejecutaPedida(peticion, oyente, nullptr); }

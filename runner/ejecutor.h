@@ -33,7 +33,13 @@ struct Ejecucion {
     std::vector<Suceso> sucesos;
 };
 
-Ejecucion ejecutaSesion(const Peticion& peticion);
+Ejecucion ejecutaGrabando(const Peticion& peticion);
+
+// The same session told to oyente as it runs, its output discarded and
+// nothing kept: a grader keeps what it judges, not every matrix. Its exit
+// status. What oyente throws ends the run and comes out of here, the run's
+// storage given back.
+int ejecutaOyendo(const Peticion& peticion, Oyente& oyente);
 
 // Runs f with its output captured in salida; the status it ended with (0
 // when it returns).
@@ -45,7 +51,7 @@ int ejecuta(const std::function<void()>& f);
 // One whole session with tecleado as its standard input, its data files in
 // the runner's working folder, its output discarded or kept in salida.
 // Traps unless it ends with status 0 or 1.
-int ejecutaSesion(const std::string& tecleado, std::string* salida = nullptr);
+int ejecutaTecleado(const std::string& tecleado, std::string* salida = nullptr);
 
 // A file of the working folder, for a session to read.
 void escribeArchivo(const std::string& nombre, const std::string& bytes);

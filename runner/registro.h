@@ -38,7 +38,7 @@ struct Suceso {
 };
 
 // Listens to a session and keeps what it told.
-class Registro : public Oyente {
+class Grabadora : public Oyente {
 public:
     std::vector<Suceso> sucesos;
 

@@ -93,7 +93,7 @@ Respuestas rechazo(std::string motivo) { return {"", "", std::move(motivo)}; }
 
 } // namespace
 
-Respuestas respuestasDe(std::string_view bytes)
+Respuestas textoDeRespuestas(std::string_view bytes)
 {
     if (bytes.empty())
         return rechazo("vacío");

@@ -20,7 +20,7 @@ struct Respuestas {
     std::string error;  // why they cannot be graded; empty when they can
 };
 
-Respuestas respuestasDe(std::string_view bytes);
+Respuestas textoDeRespuestas(std::string_view bytes);
 
 // Whether the bytes start with a byte-order mark (UTF-8 or UTF-16).
 bool empiezaConMarca(std::string_view bytes);

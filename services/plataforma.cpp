@@ -296,10 +296,20 @@ std::FILE* archivoTemporal()
 #endif
 }
 
+#if defined(__GLIBC__)
+namespace {
+// A write that goes nowhere, and costs no call to the system: a session
+// flushes before every answer it reads, and a grader runs thousands.
+ssize_t descarta(void*, const char*, std::size_t bytes) { return static_cast<ssize_t>(bytes); }
+} // namespace
+#endif
+
 std::FILE* archivoNulo()
 {
 #if defined(_WIN32)
     return std::fopen("NUL", "wb");
+#elif defined(__GLIBC__)
+    return fopencookie(nullptr, "wb", cookie_io_functions_t{nullptr, descarta, nullptr, nullptr});
 #else
     return std::fopen("/dev/null", "wb");
 #endif

@@ -1,6 +1,7 @@
 #include "services/utf8.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -34,6 +35,53 @@ std::size_t secuencia(std::string_view texto, std::size_t k)
     return largo;
 }
 
+// The code point of the well-formed sequence of that length at texto[k].
+std::uint32_t puntoEn(std::string_view texto, std::size_t k, std::size_t largo)
+{
+    static const unsigned char marca[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    std::uint32_t valor = static_cast<unsigned char>(texto[k]) & marca[largo];
+    for (std::size_t s = 1; s < largo; ++s)
+        valor = valor << 6 | (static_cast<unsigned char>(texto[k + s]) & 0x3Fu);
+    return valor;
+}
+
+struct Tramo {
+    std::uint32_t desde, hasta;
+};
+
+bool enTramos(std::uint32_t c, const Tramo* tramos, std::size_t cuantos)
+{
+    for (std::size_t t = 0; t < cuantos; ++t)
+        if (c >= tramos[t].desde && c <= tramos[t].hasta)
+            return true;
+    return false;
+}
+
+// The combining marks of the scripts a class's names are written in, and
+// the characters that take no column.
+const Tramo SIN_ANCHO[] = {
+    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F},
+    {0x0670, 0x0670}, {0x06D6, 0x06ED}, {0x0900, 0x0903}, {0x093A, 0x094F}, {0x0E31, 0x0E31}, {0x0E34, 0x0E3A},
+    {0x0E47, 0x0E4E}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x2064},
+    {0x20D0, 0x20FF}, {0x302A, 0x302F}, {0x3099, 0x309A}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF},
+    {0xE0100, 0xE01EF},
+};
+
+// East Asian wide and fullwidth.
+const Tramo ANCHOS[] = {
+    {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},
+    {0xA000, 0xA4CF}, {0xA960, 0xA97F}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F},
+    {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD},
+    {0x30000, 0x3FFFD},
+};
+
+std::size_t anchoDe(std::uint32_t c)
+{
+    if (enTramos(c, SIN_ANCHO, std::size(SIN_ANCHO)))
+        return 0;
+    return enTramos(c, ANCHOS, std::size(ANCHOS)) ? 2 : 1;
+}
+
 } // namespace
 
 bool esUtf8(std::string_view texto)
@@ -54,6 +102,18 @@ std::size_t puntosDeCodigo(std::string_view texto)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
             ++puntos;
     return puntos;
+}
+
+std::size_t anchoEnPantalla(std::string_view texto)
+{
+    std::size_t ancho = 0;
+    for (std::size_t k = 0; k < texto.size();) {
+        const std::size_t largo = secuencia(texto, k);
+        // A byte that is not UTF-8 shows as one replacement character.
+        ancho += largo == 0 ? 1 : anchoDe(puntoEn(texto, k, largo));
+        k += largo == 0 ? 1 : largo;
+    }
+    return ancho;
 }
 
 std::string legible(std::string_view texto, std::string_view reemplazo)

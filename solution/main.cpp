@@ -111,7 +111,7 @@ int resuelve(const Orden& orden)
     const std::optional<std::string> bytes = leeRespuestas(orden.respuestas, error);
     if (!bytes)
         return falla("no se puede leer el archivo de respuestas «" + orden.respuestas + "»: " + causa(error));
-    const Respuestas respuestas = respuestasDe(*bytes);
+    const Respuestas respuestas = textoDeRespuestas(*bytes);
     if (!respuestas.error.empty())
         return falla("el archivo de respuestas «" + orden.respuestas + "» no se puede reproducir: " + respuestas.error);
 
@@ -122,7 +122,7 @@ int resuelve(const Orden& orden)
         datos = {nombre, 0};
         return leeDatos(nombre, datos.error);
     };
-    const Historia hist = historiaDe(ejecutaSesion(peticion).sucesos);
+    const Historia hist = historiaDe(ejecutaGrabando(peticion).sucesos);
     if (!hist.empezada)
         return falla(sinMatriz(hist, datos));
     if (orden.opciones.barra >= hist.inicial.n)

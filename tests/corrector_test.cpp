@@ -5,6 +5,7 @@
 #include "grader/corregido.h"
 #include "grader/califica.h"
 #include "grader/repeticion.h"
+#include "runner/respuestas.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 using namespace corrector;
 
@@ -118,6 +125,17 @@ TEST(Califica, PathsAndEndsOfTheExampleExercise)
         else
             EXPECT_NE(std::find(v.notas.begin(), v.notas.end(), c.nota), v.notas.end())
                 << c.nombre << ": " << notasEnLinea(v);
+        // The command follows the session as it runs, keeping no session
+        // whole: the same verdict, in every part.
+        const Veredicto seguido = corrige(c.respuestas, delEjemplo(), c.opciones);
+        EXPECT_EQ(seguido.juicio, v.juicio) << c.nombre;
+        EXPECT_EQ(seguido.notas, v.notas) << c.nombre;
+        EXPECT_EQ(seguido.pasos, v.pasos) << c.nombre;
+        EXPECT_EQ(seguido.metaEn, v.metaEn) << c.nombre;
+        EXPECT_EQ(seguido.logradas, v.logradas) << c.nombre;
+        EXPECT_EQ(seguido.deshaceres, v.deshaceres) << c.nombre;
+        EXPECT_EQ(seguido.rechazos, v.rechazos) << c.nombre;
+        EXPECT_EQ(seguido.operaciones, v.operaciones) << c.nombre;
     }
 }
 
@@ -201,6 +219,65 @@ TEST(Califica, TriangularLeavesPivotsAsTheyAre)
     EXPECT_EQ(reducida.notas[0], "un pivote no es 1: el de la fila 2");
 }
 
+// What the judged matrix is when a step changes it back or leaves it as it
+// was: an undo takes the goal away again; a code 200 that finds the matrix
+// singular did no work, so it is no shortcut.
+TEST(Califica, TheJudgedMatrixFollowsUndosAndStepsThatChangeNothing)
+{
+    const std::optional<Ejercicio> singular = ejercicioDe("s.txt", "3 3\n1 2 3\n4 5 6\n7 8 9\n");
+    ASSERT_TRUE(singular);
+    Opciones atajos = con(Meta::triangular);
+    atajos.permiteAtajos = true;
+    const struct {
+        const char* nombre;
+        std::string respuestas;
+        const Ejercicio& ejercicio;
+        Opciones opciones;
+        Juicio juicio;
+        std::vector<std::string> notas;
+    } casos[] = {
+        {"the goal met, then undone", solucionSinCero() + "-1\n0\n", delEjemplo(), con(Meta::identidad), Juicio::incorrecto,
+         {"alcanzado en el paso 7 y perdido en el paso 8"}},
+        {"undone, then done again", solucionSinCero() + "-1\n2\n2\n-1\n3\n0\n",
+         delEjemplo(), con(Meta::identidad), Juicio::correcto, {}},
+        {"code 200 on a singular matrix", "0\ns.txt\n200\n", *singular, con(Meta::triangular), Juicio::incorrecto,
+         {"no es triangular: la entrada (2,1) no es 0"}},
+        {"code 200 on a singular matrix, shortcuts allowed", "0\ns.txt\n200\n", *singular, atajos, Juicio::incorrecto,
+         {"no es triangular: la entrada (2,1) no es 0"}},
+        {"code 200 once the goal was met", "0\ns.txt\n2\n2\n-4\n1\n2\n3\n-7\n1\n2\n3\n-2\n2\n200\n", *singular,
+         con(Meta::triangular), Juicio::correcto, {"comprobó con 200"}},
+    };
+    for (const auto& c : casos) {
+        const Veredicto v = califica(repite(c.respuestas, c.ejercicio), c.ejercicio, c.opciones);
+        EXPECT_EQ(v.juicio, c.juicio) << c.nombre << ": " << notasEnLinea(v);
+        EXPECT_EQ(v.notas, c.notas) << c.nombre;
+    }
+}
+
+// The reduced form is unique: a matrix in reduced form that is not the
+// exercise's is not the goal, whatever its form.
+TEST(Califica, AReducedFormThatIsNotTheExercisesIsNotTheGoal)
+{
+    const Matriz otra{2, 3, {{1, 1}, {0, 1}, {2, 1}, {0, 1}, {1, 1}, {3, 1}}};
+    const Matriz suya{2, 3, {{1, 1}, {0, 1}, {-1, 1}, {0, 1}, {1, 1}, {2, 1}}};
+    EXPECT_EQ(faltaParaMeta(Meta::reducida, otra, &suya), "no es la forma reducida de la matriz del ejercicio");
+    EXPECT_EQ(faltaParaMeta(Meta::reducida, suya, &suya), "");
+    EXPECT_EQ(faltaParaMeta(Meta::escalonada, otra, &suya), "");
+
+    // An exercise whose reduced form is told otherwise (as the page hands it
+    // over): the session's own reduced form does not meet it.
+    std::optional<Ejercicio> e = ejercicioDe("e.txt", "2 3\n1 2 3\n4 5 6\n");
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(e->reducida);
+    EXPECT_EQ(*e->reducida, suya);
+    const std::string aLaReducida = "0\ne\n2\n2\n-4\n1\n1\n2\n-1/3\n2\n1\n-2\n2\n0\n";
+    EXPECT_EQ(califica(repite(aLaReducida, *e), *e, con(Meta::reducida)).juicio, Juicio::correcto);
+    e->reducida = otra;
+    const Veredicto v = califica(repite(aLaReducida, *e), *e, con(Meta::reducida));
+    EXPECT_EQ(v.juicio, Juicio::incorrecto);
+    EXPECT_EQ(v.notas, std::vector<std::string>{"no es la forma reducida de la matriz del ejercicio"});
+}
+
 TEST(Ejercicio, AGoalTheMatrixCannotReachIsRefused)
 {
     const struct {
@@ -253,6 +330,39 @@ TEST(Corrige, EncodingsThatEditorsSaveAreGradedAsTheirText)
     }
 }
 
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+// A file whose grading cannot be held within the memory the process may
+// have is an error of its own; the storage it took is given back and the
+// next file is graded as ever. Run in a child whose address space is
+// limited to what it uses now and a little more.
+TEST(Corrige, AFileBeyondTheMemoryLeftIsAnErrorAndTheNextIsGraded)
+{
+    std::string intercambios = "0\nmatriz.txt\n";
+    while (intercambios.size() + 8 < TAMANO_MAXIMO_RESPUESTAS)
+        intercambios += "3\n1\n2\n";
+    const std::string bien = solucionSinCero() + "0\n";
+    delEjemplo();
+    const pid_t hijo = fork();
+    ASSERT_NE(hijo, -1);
+    if (hijo == 0) {
+        long paginas = 0;
+        std::ifstream("/proc/self/statm") >> paginas;
+        const rlim_t ahora = static_cast<rlim_t>(paginas) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        const rlimit limite{ahora + 3 * 1024 * 1024, ahora + 3 * 1024 * 1024};
+        if (paginas == 0 || setrlimit(RLIMIT_AS, &limite) != 0)
+            _exit(3);
+        const Veredicto grande = corrige(intercambios, delEjemplo(), con(Meta::identidad));
+        const bool sinMemoria = grande.juicio == Juicio::error && grande.notas == std::vector<std::string>{"sin memoria para esta sesión"};
+        const bool siguiente = corrige(bien, delEjemplo(), con(Meta::identidad)).juicio == Juicio::correcto;
+        _exit(sinMemoria ? (siguiente ? 0 : 2) : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "1: the large file was graded or failed otherwise; 2: the next one was not; 3: no limit";
+}
+#endif
+
 // A class of one (a single exercise's folder): the name typed must be its
 // data file's, as for a class, and a typed matrix is told where it differs.
 TEST(CorrigeEnClase, AClassOfOne)
@@ -270,6 +380,13 @@ TEST(CorrigeEnClase, AClassOfOne)
         {tecleada("2\n1\n1\n5\n3\n2\n1\n0\n0\n") + pasosDeLaSolucion() + "0\n", false, Juicio::incorrecto,
          "otra matriz: la entrada (2,1) es 5, no 1"},
         {"\xEF\xBB\xBF" + solucionSinCero() + "0\n", true, Juicio::correcto, "marca BOM de UTF-8 quitada"},
+        // Windows and the page open the name in any case of its letters.
+        {"0\nC:\\tareas\\MATRIZ.TXT\n" + pasosDeLaSolucion() + "0\n", true, Juicio::correcto,
+         "nombre del archivo de datos con otras mayúsculas: «MATRIZ.TXT» por «matriz.txt»"},
+        {"0\nMatriz.txt\n" + pasosDeLaSolucion() + "0\n", true, Juicio::correcto,
+         "nombre del archivo de datos con otras mayúsculas: «Matriz.txt» por «matriz.txt»"},
+        {"0\nmatriz.txt.txt\n" + pasosDeLaSolucion() + "0\n", false, Juicio::incorrecto,
+         "ejercicio ajeno: «matriz.txt.txt» no es el archivo de datos de ningún ejercicio de la clase"},
     };
     for (const auto& c : casos) {
         const EnClase hecho = corrigeEnClase(c.respuestas, clase, con(Meta::identidad));

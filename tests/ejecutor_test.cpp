@@ -50,7 +50,7 @@ TEST(Arnes, RefusedDataFilesLeaveNothingOpen)
     for (const auto& c : casos) {
         for (int vez = 0; vez < 1000; ++vez) {
             std::string salida;
-            ASSERT_EQ(ejecutaSesion("0\n" + std::string(c.nombre) + "\n", &salida), 1) << c.nombre << ", run " << vez;
+            ASSERT_EQ(ejecutaTecleado("0\n" + std::string(c.nombre) + "\n", &salida), 1) << c.nombre << ", run " << vez;
             ASSERT_TRUE(salida.ends_with(c.final)) << c.nombre << ", run " << vez << ":\n" << salida;
         }
     }
@@ -69,13 +69,13 @@ TEST(Arnes, EveryRefusedAllocationEndsCleanly)
                               "1\n2\n2\n1\n2\n3\n4\n3\n1\n2\n200\n"};
     for (const char* tecleado : sesiones) {
         std::string entera;
-        ASSERT_EQ(ejecutaSesion(tecleado, &entera), 0) << tecleado;
+        ASSERT_EQ(ejecutaTecleado(tecleado, &entera), 0) << tecleado;
         const long pedidas = reservasPedidas();
         int completas = 0;
         for (long cual = 0; cual < pedidas; ++cual) {
             niegaReserva(cual);
             std::string salida;
-            const int estado = ejecutaSesion(tecleado, &salida);
+            const int estado = ejecutaTecleado(tecleado, &salida);
             niegaReserva(-1);
             const std::string nombre = std::string(tecleado) + "allocation " + std::to_string(cual) + " refused";
             if (estado == 0) {

@@ -109,7 +109,7 @@ TEST_F(MemoriaFijada, TheStartAndTheInverseAtTheLimit)
     escribeArchivo("limite-2x2", "2 2\n2 1\n1 1\n");
     const std::string tecleado = "0\nlimite-2x2\n200\n";
     std::string libre;
-    ASSERT_EQ(ejecutaSesion(tecleado, &libre), 0);
+    ASSERT_EQ(ejecutaTecleado(tecleado, &libre), 0);
     ASSERT_TRUE(libre.ends_with(" Inversa.\n\n   1  -1\n  -1   2\n\n")) << libre;
 
     const std::string alEmpezar = " m = 2    n = 2\n", alInvertir = "-1, 0, ..., 3  ?  ";
@@ -127,7 +127,7 @@ TEST_F(MemoriaFijada, TheStartAndTheInverseAtTheLimit)
     for (const auto& c : casos) {
         fijaMemoriaDelProceso(c.memoria);
         std::string salida;
-        const int estado = ejecutaSesion(tecleado, &salida);
+        const int estado = ejecutaTecleado(tecleado, &salida);
         if (c.final == nullptr) {
             EXPECT_EQ(estado, 0) << c.memoria << " bytes";
             EXPECT_EQ(salida, libre) << c.memoria << " bytes";

@@ -111,3 +111,26 @@ TEST(Legible, ControlsAndBrokenBytesReplaced)
         EXPECT_EQ(legible(c.texto, "?"), c.conInterrogacion) << testing::PrintToString(c.texto);
     }
 }
+
+// The columns a terminal gives a name: what aligns a table.
+TEST(AnchoEnPantalla, MarksTakeNoneWideTakeTwo)
+{
+    const struct {
+        std::string texto;
+        std::size_t ancho;
+    } casos[] = {
+        {"", 0},
+        {"Ana", 3},
+        {"Jos\xC3\xA9", 4},              // é composed (NFC)
+        {"Jose\xCC\x81", 4},             // e and a combining acute (NFD, as macOS writes names)
+        {"N\xCC\x83u\xCC\x81n\xCC\x83""ez", 5}, // Ñúñez decomposed
+        {"\xE6\x9D\x8E\xE5\xB0\x8F\xE9\xBE\x99", 6}, // three CJK ideographs
+        {"\xED\x95\x9C\xEA\xB8\x80", 4},         // Hangul
+        {"\xEF\xBC\xA1", 2},                     // a fullwidth A
+        {"a\xE2\x80\x8B" "b", 2},                // a zero-width space
+        {"\xC3\x97\xE2\x80\x94", 2},             // × and an em dash are narrow
+        {"a\xFF" "b", 3},                        // a broken byte shows as one character
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(anchoEnPantalla(c.texto), c.ancho) << testing::PrintToString(c.texto);
+}

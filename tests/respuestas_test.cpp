@@ -29,7 +29,7 @@ TEST(Respuestas, TextIsReadAsMeant)
         {"\xFF" "0\n", "\xFF" "0\n", "no es UTF-8: leído tal cual"}, // no mark: as it is
     };
     for (const auto& c : casos) {
-        const Respuestas r = respuestasDe(c.bytes);
+        const Respuestas r = textoDeRespuestas(c.bytes);
         EXPECT_EQ(r.error, "") << c.bytes;
         EXPECT_EQ(r.texto, c.texto) << c.bytes;
         EXPECT_EQ(r.nota, c.nota) << c.bytes;
@@ -58,9 +58,9 @@ TEST(Respuestas, WhatIsNotAnAnswersFileIsRefusedWithItsReason)
         {std::string(TAMANO_MAXIMO_RESPUESTAS + 1, '\n'), "más de 1 MiB: no es un archivo de respuestas"},
     };
     for (const auto& c : casos) {
-        const Respuestas r = respuestasDe(c.bytes);
+        const Respuestas r = textoDeRespuestas(c.bytes);
         EXPECT_EQ(r.error, c.error) << c.bytes.substr(0, 20);
         EXPECT_EQ(r.texto, "") << c.bytes.substr(0, 20);
     }
-    EXPECT_EQ(respuestasDe(std::string(TAMANO_MAXIMO_RESPUESTAS, '\n')).error, "");
+    EXPECT_EQ(textoDeRespuestas(std::string(TAMANO_MAXIMO_RESPUESTAS, '\n')).error, "");
 }

@@ -79,6 +79,31 @@ TEST(Tabla, ColumnsAlignByCodePoints)
     EXPECT_EQ(lineas[6], "Total: 4 archivos; correcto: 2, incorrecto: 1, error: 1");
 }
 
+// Names as macOS writes them (accents decomposed) and names in wide
+// characters: the verdict starts in the same column of the screen.
+TEST(Tabla, ColumnsAlignByTheWidthOnTheScreen)
+{
+    const std::vector<Corregido> nombres = {
+        {"Jose\xCC\x81 Nu\xCC\x81n\xCC\x83""ez/r.txt", "Jose\xCC\x81 Nu\xCC\x81n\xCC\x83""ez", repetida(Juicio::correcto, 7, 7, {})},
+        {"Jos\xC3\xA9 N\xC3\xBA\xC3\xB1""ez/r.txt", "Jos\xC3\xA9 N\xC3\xBA\xC3\xB1""ez", repetida(Juicio::correcto, 7, 7, {})},
+        {"\xE6\x9D\x8E\xE5\xB0\x8F\xE9\xBE\x99/r.txt", "\xE6\x9D\x8E\xE5\xB0\x8F\xE9\xBE\x99", repetida(Juicio::incorrecto, 7, 7, {})},
+        {"Bo/r.txt", "Bo", sinCalificar("vacío")},
+    };
+    const std::vector<std::string> lineas = lineasDe(tablaEnTexto(nombres, false));
+    const auto enPantalla = [](const std::string& linea, const std::string& texto) {
+        const std::size_t byte = linea.find(texto);
+        return byte == std::string::npos ? std::string::npos : anchoEnPantalla(linea.substr(0, byte));
+    };
+    const std::size_t veredicto = enPantalla(lineas[0], "veredicto"), pasos = enPantalla(lineas[0], "pasos");
+    EXPECT_EQ(enPantalla(lineas[1], "correcto"), veredicto) << lineas[1];
+    EXPECT_EQ(enPantalla(lineas[2], "correcto"), veredicto) << lineas[2];
+    EXPECT_EQ(enPantalla(lineas[3], "incorrecto"), veredicto) << lineas[3];
+    EXPECT_EQ(enPantalla(lineas[4], "error"), veredicto) << lineas[4];
+    // The composed and the decomposed names give lines of the same width.
+    EXPECT_EQ(anchoEnPantalla(lineas[1]), anchoEnPantalla(lineas[2]));
+    EXPECT_EQ(enPantalla(lineas[1], "7"), pasos + 4) << lineas[1];
+}
+
 TEST(Tabla, TheDetailListsEachFilesStepsNumbered)
 {
     const std::string texto = tablaEnTexto({resultados()[0], resultados()[2]}, true);

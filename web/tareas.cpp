@@ -27,7 +27,7 @@ std::string datos;
 
 int escribeSolucion()
 {
-    const Respuestas respuestas = respuestasDe(datoDelEncargo("respuestas"));
+    const Respuestas respuestas = textoDeRespuestas(datoDelEncargo("respuestas"));
     if (!respuestas.error.empty()) {
         entrega("error", "las respuestas no se pueden reproducir: " + respuestas.error);
         return 0;
@@ -68,7 +68,7 @@ int ejercicio()
 
 int acabaEnElMenu()
 {
-    const Respuestas respuestas = respuestasDe(datoDelEncargo("respuestas"));
+    const Respuestas respuestas = textoDeRespuestas(datoDelEncargo("respuestas"));
     if (!respuestas.error.empty())
         return 0;
     sirveSiempre(&datos);
@@ -78,7 +78,7 @@ int acabaEnElMenu()
 int corrige()
 {
     const std::string archivo = datoDelEncargo("archivo");
-    const Respuestas respuestas = respuestasDe(datoDelEncargo("respuestas"));
+    const Respuestas respuestas = textoDeRespuestas(datoDelEncargo("respuestas"));
     if (!respuestas.error.empty()) {
         Empaque empaque;
         empaque.corregido({archivo, "", sinCalificar(respuestas.error)});
@@ -110,7 +110,7 @@ int corrige()
 // The answers file of a replay in the page, read as the commands read theirs.
 int leeRespuestas()
 {
-    const Respuestas respuestas = respuestasDe(datoDelEncargo("respuestas"));
+    const Respuestas respuestas = textoDeRespuestas(datoDelEncargo("respuestas"));
     entrega("texto", respuestas.texto);
     entrega("nota", respuestas.nota);
     entrega("error", respuestas.error);
