@@ -153,6 +153,47 @@ std::string comoTrabajar(const Pedido& p, const std::string& archivo)
            "  Luego mira salida.txt y entrega respuestas.txt.\n";
 }
 
+// A name from a platform's sheet, on one line whatever it holds.
+std::string enUnRenglon(const std::string& nombre)
+{
+    std::string s;
+    for (const char c : nombre)
+        s += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c;
+    return s;
+}
+
+const Participante* participanteDe(const Pedido& p, const Ejercicio& e)
+{
+    const auto k = static_cast<std::size_t>(e.variante - 1);
+    return k < p.participantes.size() ? &p.participantes[k] : nullptr;
+}
+
+// "Ejercicio 7", and whose it is when the class came from a sheet.
+std::string tituloDe(const Pedido& p, const Ejercicio& e)
+{
+    if (p.cantidad == 0)
+        return "Ejercicio";
+    std::string s = "Ejercicio " + std::to_string(e.variante);
+    if (const Participante* x = participanteDe(p, e))
+        s += ", para " + (x->nombre.empty() ? "el participante " + x->numero
+                                            : enUnRenglon(x->nombre) + " (participante " + x->numero + ")");
+    return s;
+}
+
+// The grades back to the platform, in the sheet the class came from.
+std::string conLaHoja(const Pedido& p, const std::string& meta, const std::string& carpeta)
+{
+    if (p.participantes.empty())
+        return "";
+    return "\n" +
+           parrafo("Para devolver las notas: exportar de nuevo la hoja de calificaciones de la plataforma, guardarla "
+                   "como " + p.hoja + " (en lugar de la que dio los ejercicios) y darla a la orden de la clase con "
+                   "--hoja. Escribe la hoja rellena, lista para subirla; la entrega de quien resolvió el ejercicio "
+                   "de otro participante sale incorrecta:") +
+           "\n  opfilas-corrige " + meta + " " + carpeta + " entregas/ --hoja " + enLaOrden(p.hoja) +
+           " > hoja-rellena.csv\n";
+}
+
 const char CODIGOS[] = "usando solo operaciones elementales de fila (los códigos 1, 2 y 3 de opfilas) y sal con el "
                        "código 0";
 
@@ -282,7 +323,7 @@ std::string solucionDelSistema(const Tabla& reducida)
 
 std::string enunciadoDe(const Pedido& p, const Ejercicio& e, const Programa& programa)
 {
-    std::string s = p.cantidad > 0 ? "Ejercicio " + std::to_string(e.variante) + "\n\n" : "Ejercicio\n\n";
+    std::string s = tituloDe(p, e) + "\n\n";
     const std::string codigos = CODIGOS;
     if (esSistema(p.tipo)) {
         s += "Resuelve este sistema de ecuaciones lineales:\n\n" + ecuacionesDe(e.matriz) + "\n" +
@@ -308,8 +349,7 @@ std::string enunciadoDe(const Pedido& p, const Ejercicio& e, const Programa& pro
 std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& programa)
 {
     const SolucionDeReferencia& r = e.solucion;
-    std::string s = (p.cantidad > 0 ? "Ejercicio " + std::to_string(e.variante) : std::string("Ejercicio")) +
-                    " (opfilas-ejercicio " OPFILAS_VERSION ", generador " + std::to_string(VERSION_GENERADOR) + ")\n\n";
+    std::string s = tituloDe(p, e) + " (opfilas-ejercicio " OPFILAS_VERSION ", generador " + std::to_string(VERSION_GENERADOR) + ")\n\n";
     s += std::string(p.cantidad > 0 ? "La orden que lo vuelve a dar, igual, con el resto de su clase:"
                                     : "La orden que lo vuelve a dar, igual:") +
          "\n\n  " + ordenDe(p) + "\n\n";
@@ -336,7 +376,11 @@ std::string claveDe(const Pedido& p, const std::vector<Ejercicio>& ejercicios)
 {
     std::vector<EjercicioDeClave> clave;
     for (const Ejercicio& e : ejercicios)
-        clave.push_back({e.variante, e.archivo, p.semilla, VERSION_GENERADOR, p.objetivo, enUnaLinea(e.matriz)});
+    {
+        const Participante* x = participanteDe(p, e);
+        clave.push_back({e.variante, e.archivo, p.semilla, VERSION_GENERADOR, p.objetivo, enUnaLinea(e.matriz),
+                         x ? x->numero : "", x ? x->nombre : ""});
+    }
     return claveEnCsv(clave);
 }
 
@@ -346,10 +390,15 @@ std::string corrigeDe(const Pedido& p, const Ejercicio& e)
     const std::string meta = nombreDeMeta(p.objetivo);
     const std::string carpeta = enLaOrden(p.carpeta.ends_with('/') ? p.carpeta : p.carpeta + "/");
     std::string s = clase ? "Corregir la clase entera\n\n" : "Corregir las respuestas\n\n";
-    s += parrafo(clase ? "Dar a cada estudiante la carpeta alumno/ de un ejercicio (ejercicio-01/alumno/, "
-                         "ejercicio-02/alumno/, ...): su enunciado y su archivo de datos."
-                       : "Dar a los estudiantes la carpeta alumno/: el enunciado y el archivo de datos.",
-                 "1. ") +
+    const bool deHoja = !p.participantes.empty();
+    const std::string reparto =
+        deHoja ? "Dar a cada participante de la hoja la carpeta alumno/ de su ejercicio, la de su número de "
+                 "participante (ejercicio-" + p.participantes.front().numero + "/alumno/, ...): su enunciado y su "
+                 "archivo de datos. clave.csv dice de quién es cada uno."
+        : clase ? "Dar a cada estudiante la carpeta alumno/ de un ejercicio (ejercicio-01/alumno/, "
+                  "ejercicio-02/alumno/, ...): su enunciado y su archivo de datos."
+                : "Dar a los estudiantes la carpeta alumno/: el enunciado y el archivo de datos.";
+    s += parrafo(reparto, "1. ") +
          parrafo("Recoger sus archivos de respuestas en una carpeta, entregas/, cada estudiante en la suya (como los "
                  "deja la descarga masiva de una plataforma de aprendizaje).",
                  "2. ") +
@@ -365,14 +414,14 @@ std::string corrigeDe(const Pedido& p, const Ejercicio& e)
     return s + parrafo(clase ? "Para corregir solo las de este ejercicio: recogerlas en respuestas/, dentro de esta "
                                "carpeta, y desde ella:"
                              : "O bien recogerlas en respuestas/, dentro de esta carpeta, y desde ella:") +
-           "\n  opfilas-corrige " + meta + " " + e.archivo + " respuestas/\n";
+           "\n  opfilas-corrige " + meta + " " + e.archivo + " respuestas/\n" + conLaHoja(p, meta, carpeta);
 }
 
 std::vector<Archivo> archivosDe(const Pedido& p, const std::vector<Ejercicio>& ejercicios, const Programa& programa)
 {
     std::vector<Archivo> archivos;
     for (const Ejercicio& e : ejercicios) {
-        const std::string raiz = p.cantidad > 0 ? "ejercicio-" + numeroDeVariante(e.variante, p.cantidad) + "/" : "";
+        const std::string raiz = carpetaDelEjercicio(p, e.variante);
         archivos.push_back({raiz + "alumno/enunciado.txt", enunciadoDe(p, e, programa)});
         archivos.push_back({raiz + "alumno/" + e.archivo, e.datos});
         archivos.push_back({raiz + "docente/" + e.archivo, e.datos});
