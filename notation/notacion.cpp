@@ -8,15 +8,7 @@ namespace {
 
 const char* const SUBINDICES[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
 
-std::string subindice(int k)
-{
-    std::string t;
-    for (char cifra : std::to_string(k))
-        t += SUBINDICES[cifra - '0'];
-    return t;
-}
-
-std::string filaEnTexto(const Notacion& notacion, int fila) { return notacion.letra + subindice(fila); }
+std::string filaEnTexto(const Notacion& notacion, int fila) { return notacion.letra + subindiceEnTexto(fila); }
 
 std::string filaEnLatex(const Notacion& notacion, int fila)
 {
@@ -125,6 +117,14 @@ std::string nombreDelEfecto(const Paso& paso, Efecto efecto)
         return "una sola fila";
     }
     return "";
+}
+
+std::string subindiceEnTexto(int k)
+{
+    std::string t;
+    for (char cifra : std::to_string(k))
+        t += SUBINDICES[cifra - '0'];
+    return t;
 }
 
 std::string racEnTexto(rac r)

@@ -26,6 +26,9 @@ std::string pasoEnLatex(const Paso& paso, const Notacion& notacion = {});
 // "una sola fila"; empty for a row operation done.
 std::string nombreDelEfecto(const Paso& paso, Efecto efecto);
 
+// A number in Unicode subscripts: "₁₂" for 12.
+std::string subindiceEnTexto(int k);
+
 // A rational as text: "3", "-3/7".
 std::string racEnTexto(rac r);
 

@@ -1,6 +1,7 @@
 #include "solution/avisos.h"
 
 #include "dialogue/operaciones.h"
+#include "metas/formas.h"
 #include "notation/notacion.h"
 #include "services/utf8.h"
 
@@ -25,9 +26,33 @@ std::string enQuePaso(const Cadena& cadena, const std::string& operacion)
 
 } // namespace
 
-std::string titulo(const Historia& hist, const std::string& nombre)
+std::string enElTitulo(Meta meta)
 {
-    return "Solución: " + (hist.origen == Origen::teclado ? std::string("teclado") : nombre);
+    switch (meta) {
+    case Meta::reducida:
+        return " (meta: forma escalonada reducida)";
+    case Meta::escalonada:
+        return " (meta: forma escalonada)";
+    case Meta::triangular:
+        return " (meta: forma triangular superior)";
+    case Meta::identidad:
+        return " (meta: la identidad)";
+    }
+    return "";
+}
+
+std::string avisoDeLaMeta(const Cadena& cadena, Meta meta)
+{
+    for (const Eslabon& e : cadena.eslabones)
+        if (e.pasos.empty())
+            return std::string("Meta no alcanzada: atajo: código ") + (e.efecto == Efecto::reducida ? "100" : "200") + ".";
+    const std::string falta = faltaParaMeta(meta, cadena.eslabones.empty() ? cadena.inicial : cadena.eslabones.back().matriz, nullptr);
+    return falta.empty() ? "Meta alcanzada." : "Meta no alcanzada: " + falta + ".";
+}
+
+std::string titulo(const Cadena& cadena, const std::string& nombre)
+{
+    return "Solución: " + (cadena.origen == Origen::teclado ? std::string("teclado") : nombre);
 }
 
 // Where the formats cannot show a character, a question mark.

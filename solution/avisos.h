@@ -1,5 +1,6 @@
 #pragma once
 
+#include "metas/meta.h"
 #include "solution/cadena.h"
 
 #include <string>
@@ -10,7 +11,15 @@ namespace solucion {
 
 // "Solución: " and the data file's name (nombre, as the writer escapes it),
 // or "Solución: teclado".
-std::string titulo(const Historia& hist, const std::string& nombre);
+std::string titulo(const Cadena& cadena, const std::string& nombre);
+
+// The goal as the title names it: " (meta: forma escalonada reducida)".
+std::string enElTitulo(Meta meta);
+
+// Whether the chain's last matrix meets the goal, in the grader's words when
+// it does not: "Meta no alcanzada: no es escalonada: la fila 2 es nula y la 3
+// no." A shortcut (code 100 or 200) does not meet it, as the grader judges.
+std::string avisoDeLaMeta(const Cadena& cadena, Meta meta);
 
 // The data file's name with every control character and every byte that is
 // not UTF-8 as a "?": a name typed at a prompt may hold anything.

@@ -2,43 +2,14 @@
 
 #include "dialogue/operaciones.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 
 namespace solucion {
 
 namespace {
-
-// The path that stands. An undo takes back the last row operation only when
-// one came since the last undo: the program keeps a single level.
-void sigueLaSesion(const Historia& hist, Cadena& cadena)
-{
-    bool hayQueDeshacer = false;
-    for (const Etapa& etapa : hist.etapas) {
-        if (!etapa.hecha)
-            continue;
-        switch (etapa.efecto) {
-        case Efecto::hecho:
-            if (etapa.paso.codigo != CODIGO_DESHACER) {
-                cadena.eslabones.push_back({{etapa.paso}, Efecto::hecho, etapa.despues});
-                hayQueDeshacer = true;
-            } else if (hayQueDeshacer) {
-                cadena.eslabones.pop_back();
-                hayQueDeshacer = false;
-            }
-            break;
-        case Efecto::reducida:
-        case Efecto::inversa:
-            cadena.eslabones.push_back({{}, etapa.efecto, etapa.despues});
-            break;
-        case Efecto::noInvertible:
-            cadena.noInvertible = true;
-            break;
-        case Efecto::noCuadrada:
-        case Efecto::unaSolaFila:
-            break; // nothing was done
-        }
-    }
-}
 
 // The column that F_i -> F_i + cF_j clears, or -1: the pivot of row j (its
 // first entry other than zero) made zero in row i.
@@ -73,30 +44,120 @@ std::vector<Eslabon> agrupadas(const std::vector<Eslabon>& eslabones, const Matr
     return grupos;
 }
 
-void buscaElCorte(const Historia& hist, Cadena& cadena)
+} // namespace
+
+void Encadenado::empieza(Origen origen, const std::string& archivo, Matriz inicial)
 {
-    if (hist.terminada && (hist.fin == Fin::codigo0 || hist.fin == Fin::codigo100 || hist.fin == Fin::codigo200))
-        return;
-    if (hist.terminada && (hist.fin == Fin::desbordamiento || hist.fin == Fin::sinMemoria))
-        cadena.corte = hist.fin == Fin::desbordamiento ? Corte::desbordamiento : Corte::sinMemoria;
-    else
-        cadena.corte = Corte::sinCodigo0;
-    if (!hist.etapas.empty() && !hist.etapas.back().hecha) {
-        cadena.pasoCortado = static_cast<int>(hist.etapas.size());
-        cadena.paso = hist.etapas.back().paso;
-    }
+    cadena_.empezada = true;
+    cadena_.origen = origen;
+    cadena_.archivo = archivo;
+    cadena_.inicial = std::move(inicial);
+    const std::size_t porMatriz = cadena_.inicial.entradas.size();
+    if (porMatriz > 0)
+        maximo_ = std::min(maximo_, entradas_ / porMatriz);
 }
 
-} // namespace
+void Encadenado::inicio(Origen origen, const char* archivo, Matr A, int m, int n) { empieza(origen, archivo, copiaDe(A, m, n)); }
+
+void Encadenado::pide(const Paso& paso)
+{
+    ++pedidos_;
+    ultimaHecha_ = false;
+    cadena_.paso = paso;
+}
+
+void Encadenado::termina(Efecto efecto, Matr A, int m, int n)
+{
+    if (pedidos_ == 0)
+        return; // as a Historia keeps it: an end belongs to a step asked
+    // Only the chain's own steps need their matrix.
+    const bool guarda = efecto == Efecto::reducida || efecto == Efecto::inversa ||
+                        (efecto == Efecto::hecho && cadena_.paso.codigo != CODIGO_DESHACER);
+    hecha(efecto, guarda ? copiaDe(A, m, n) : Matriz{});
+}
+
+// The path that stands. An undo takes back the last row operation only when
+// one came since the last undo: the program keeps a single level. So a
+// chain longer than maximo + 1 never comes back to maximo, and need not be
+// kept.
+void Encadenado::hecha(Efecto efecto, Matriz despues)
+{
+    ultimaHecha_ = true;
+    const bool guarda = largo_ <= maximo_;
+    switch (efecto) {
+    case Efecto::hecho:
+        if (cadena_.paso.codigo != CODIGO_DESHACER) {
+            if (guarda)
+                cadena_.eslabones.push_back({{cadena_.paso}, Efecto::hecho, std::move(despues)});
+            ++largo_;
+            hayQueDeshacer_ = true;
+        } else if (hayQueDeshacer_) {
+            if (!cadena_.eslabones.empty() && cadena_.eslabones.size() == largo_)
+                cadena_.eslabones.pop_back();
+            --largo_;
+            hayQueDeshacer_ = false;
+        }
+        break;
+    case Efecto::reducida:
+    case Efecto::inversa:
+        if (guarda)
+            cadena_.eslabones.push_back({{}, efecto, std::move(despues)});
+        ++largo_;
+        break;
+    case Efecto::noInvertible:
+        cadena_.noInvertible = true;
+        break;
+    case Efecto::noCuadrada:
+    case Efecto::unaSolaFila:
+        break; // nothing was done
+    }
+    if (largo_ > maximo_ + 1)
+        std::vector<Eslabon>().swap(cadena_.eslabones);
+}
+
+void Encadenado::fin(Fin como, int)
+{
+    terminada_ = true;
+    fin_ = como;
+}
+
+Cadena Encadenado::cadena() &&
+{
+    Cadena cadena = std::move(cadena_);
+    if (terminada_ && (fin_ == Fin::codigo0 || fin_ == Fin::codigo100 || fin_ == Fin::codigo200)) {
+        cadena.paso = {0};
+        return cadena;
+    }
+    if (terminada_ && (fin_ == Fin::desbordamiento || fin_ == Fin::sinMemoria))
+        cadena.corte = fin_ == Fin::desbordamiento ? Corte::desbordamiento : Corte::sinMemoria;
+    else
+        cadena.corte = Corte::sinCodigo0;
+    if (ultimaHecha_)
+        cadena.paso = {0};
+    else
+        cadena.pasoCortado = pedidos_;
+    return cadena;
+}
 
 Cadena cadenaDe(const Historia& hist, bool agrupa)
 {
-    Cadena cadena;
-    cadena.inicial = hist.inicial;
-    sigueLaSesion(hist, cadena);
-    if (agrupa)
-        cadena.eslabones = agrupadas(cadena.eslabones, cadena.inicial);
-    buscaElCorte(hist, cadena);
+    Encadenado encadenado(SIZE_MAX - 1);
+    if (hist.empezada)
+        encadenado.empieza(hist.origen, hist.archivo, hist.inicial);
+    for (const Etapa& etapa : hist.etapas) {
+        encadenado.pide(etapa.paso);
+        if (etapa.hecha)
+            encadenado.hecha(etapa.efecto, etapa.despues);
+    }
+    if (hist.terminada)
+        encadenado.fin(hist.fin, hist.estado);
+    Cadena cadena = std::move(encadenado).cadena();
+    return agrupa ? agrupada(std::move(cadena)) : cadena;
+}
+
+Cadena agrupada(Cadena cadena)
+{
+    cadena.eslabones = agrupadas(cadena.eslabones, cadena.inicial);
     return cadena;
 }
 

@@ -2,69 +2,16 @@
 
 #include "solution/avisos.h"
 #include "solution/latex_comun.h"
-#include "solution/medidas_latex.h"
+#include "solution/maqueta_latex.h"
+#include "solution/recorrido.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
-#include <vector>
+#include <utility>
 
 namespace solucion {
 
 namespace {
-
-// The sizes of type a chain may take, largest first, each with its column
-// separation (5 pt at the body's size) scaled to it.
-struct Tamano {
-    const char* orden;
-    double escala;
-    const char* separacion;
-};
-const Tamano TAMANOS[] = {{"", 1.0, ""},
-                          {"\\small", 0.9, "4.5pt"},
-                          {"\\footnotesize", 0.8, "4pt"},
-                          {"\\scriptsize", 0.7, "3.5pt"},
-                          {"\\tiny", 0.5, "2.5pt"}};
-
-// The 160 mm of a line, less a margin for what the estimate misses.
-const double ANCHO_LINEA = 440.0;
-const std::size_t MATRICES_POR_LINEA = 3;
-
-// The width of each piece of the chain: the first matrix, then each arrow
-// with the matrix after it.
-std::vector<double> anchosDe(const Cadena& cadena, const Opciones& opciones)
-{
-    std::vector<double> anchos{anchoDeMatriz(cadena.inicial, opciones.barra)};
-    for (const Eslabon& e : cadena.eslabones)
-        anchos.push_back(anchoDeFlecha(e, opciones.notacion) + anchoDeMatriz(e.matriz, opciones.barra));
-    return anchos;
-}
-
-// The largest type in which every piece fits a line (the smallest when none does).
-const Tamano& tamanoPara(const std::vector<double>& anchos)
-{
-    const double mayor = *std::max_element(anchos.begin(), anchos.end());
-    for (const Tamano& t : TAMANOS)
-        if (mayor * t.escala <= ANCHO_LINEA)
-            return t;
-    return TAMANOS[std::size(TAMANOS) - 1];
-}
-
-// Where each line starts: as many pieces as fit, three matrices at most.
-std::vector<std::size_t> iniciosDeLinea(const std::vector<double>& anchos, double escala)
-{
-    std::vector<std::size_t> inicios{0};
-    double ocupado = 0;
-    for (std::size_t k = 0; k < anchos.size(); ++k) {
-        const bool cabe = k - inicios.back() < MATRICES_POR_LINEA && (ocupado + anchos[k]) * escala <= ANCHO_LINEA;
-        if (k > 0 && !cabe) {
-            inicios.push_back(k);
-            ocupado = 0;
-        }
-        ocupado += anchos[k];
-    }
-    return inicios;
-}
 
 // A name in \texttt: TeX's special characters escaped, and only the
 // accented letters that the default font encoding sets kept (any other
@@ -129,62 +76,44 @@ std::string preambulo(const Cadena& cadena, const Opciones& opciones)
     // Fractions need room between the rows.
     if (hayFracciones(cadena))
         t += "\\renewcommand{\\arraystretch}{1.3}\n";
+    if (hayQueAjustar(cadena, opciones))
+        t += AJUSTE;
     return t;
 }
 
-std::string cadenaEnLatex(const Cadena& cadena, const Opciones& opciones)
+std::string matrizEnLinea(const Matriz& a, int barra) { return matrizEnLatex(a, barra) + "\n"; }
+
+std::string flechaEnLatex(const Eslabon& eslabon, const Notacion& notacion)
 {
-    const std::vector<double> anchos = anchosDe(cadena, opciones);
-    const Tamano& tamano = tamanoPara(anchos);
-    std::vector<std::size_t> inicios = iniciosDeLinea(anchos, tamano.escala);
-    inicios.push_back(anchos.size());
-
-    std::string t;
-    if (tamano.escala < 1)
-        t += std::string("{") + tamano.orden + "\\setlength{\\arraycolsep}{" + tamano.separacion + "}\n";
-    for (std::size_t linea = 0; linea + 1 < inicios.size(); ++linea) {
-        t += "\\[\n";
-        for (std::size_t k = inicios[linea]; k < inicios[linea + 1]; ++k) {
-            if (k == 0) {
-                t += matrizEnLatex(cadena.inicial, opciones.barra) + "\n";
-                continue;
-            }
-            const Eslabon& e = cadena.eslabones[k - 1];
-            t += "\\xrightarrow{" + rotuloEnLatex(e, opciones.notacion) + "}\n";
-            t += matrizEnLatex(e.matriz, opciones.barra) + "\n";
-        }
-        t += "\\]\n";
-    }
-    if (tamano.escala < 1)
-        t += "\\par}\n";
-    return t;
+    return "\\xrightarrow{" + rotuloEnLatex(eslabon, notacion) + "}\n";
 }
 
-std::string avisosEnLatex(const Cadena& cadena, const Opciones& opciones)
+std::string documentoEnLatex(const Partes& partes, const Opciones& opciones)
 {
-    std::string t;
-    if (cadena.noInvertible)
-        t += std::string("\n\\noindent ") + NO_INVERTIBLE + "\n";
-    const std::string operacion = pasoEnLatex(cadena.paso, opciones.notacion);
-    const std::string corte = avisoDelCorte(cadena, operacion.empty() ? "" : "$" + operacion + "$");
-    if (!corte.empty())
-        t += "\n\\noindent " + corte + "\n";
+    std::string t = preambulo(partes.cadena != nullptr ? *partes.cadena : Cadena{}, opciones);
+    t += "\\begin{document}\n";
+    t += "\\section*{" + partes.titulo + "}\n";
+    if (partes.cadena != nullptr)
+        t += maquetada(partes, opciones);
+    for (const std::string& aviso : partes.avisos)
+        t += (partes.cadena != nullptr ? "\n" : "") + std::string("\\noindent ") + aviso + "\n";
+    t += "\\end{document}\n";
     return t;
 }
+
+std::string nombreEnTexttt(const std::string& archivo) { return "\\texttt{" + nombreEnLatex(archivo) + "}"; }
+
+const Escritor LATEX = {nombreEnTexttt, matrizEnLinea, flechaEnLatex, operacionEnLatex, documentoEnLatex, &SISTEMA_EN_LATEX};
 
 } // namespace
 
+bool cabeEnLatex(const Cadena& cadena) { return cadena.inicial.m <= LADO_MAXIMO_LATEX && cadena.inicial.n <= LADO_MAXIMO_LATEX; }
+
 std::string solucionEnLatex(const Historia& hist, const Opciones& opciones)
 {
-    const Cadena cadena = cadenaDe(hist, opciones.agrupa);
-    std::string t = hist.empezada ? preambulo(cadena, opciones) : preambulo(Cadena{}, opciones);
-    t += "\\begin{document}\n";
-    t += "\\section*{" + titulo(hist, "\\texttt{" + nombreEnLatex(hist.archivo) + "}") + "}\n";
-    if (hist.empezada)
-        t += cadenaEnLatex(cadena, opciones) + avisosEnLatex(cadena, opciones);
-    else
-        t += std::string("\\noindent ") + SIN_MATRIZ + "\n";
-    return t + "\\end{document}\n";
+    return solucionEnLatex(cadenaDe(hist, false), opciones);
 }
+
+std::string solucionEnLatex(Cadena cadena, const Opciones& opciones) { return escrita(std::move(cadena), opciones, LATEX); }
 
 } // namespace solucion

@@ -35,4 +35,24 @@ std::string rotuloEnLatex(const Eslabon& eslabon, const Notacion& notacion)
     return "\\substack{" + pila + "}";
 }
 
+std::string operacionEnLatex(const Paso& paso, const Notacion& notacion)
+{
+    const std::string operacion = pasoEnLatex(paso, notacion);
+    return operacion.empty() ? "" : "$" + operacion + "$";
+}
+
+namespace {
+
+std::string incognitaEnLatex(int k)
+{
+    const std::string numero = std::to_string(k + 1);
+    return "x_" + (numero.size() == 1 ? numero : "{" + numero + "}");
+}
+std::string coeficienteEnLatex(rac r) { return r.num == r.den ? "" : racEnLatex(r); }
+std::string enLinea(const std::string& formula) { return "$" + formula + "$"; }
+
+} // namespace
+
+const EstiloDeSistema SISTEMA_EN_LATEX = {incognitaEnLatex, racEnLatex, coeficienteEnLatex, " + ", " - ", "-", enLinea};
+
 } // namespace solucion

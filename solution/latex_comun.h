@@ -2,6 +2,7 @@
 
 #include "notation/notacion.h"
 #include "solution/cadena.h"
+#include "solution/sistema.h"
 
 #include <string>
 
@@ -16,5 +17,12 @@ std::string matrizEnLatex(const Matriz& a, int barra);
 // What an arrow carries: the step, the additions stacked with \substack,
 // or the name of code 100 or 200 as text.
 std::string rotuloEnLatex(const Eslabon& eslabon, const Notacion& notacion);
+
+// A step in inline math, for a sentence: "$F_1 \\to 2F_1$" ("" for codes
+// 100 and 200).
+std::string operacionEnLatex(const Paso& paso, const Notacion& notacion);
+
+// The system's sentence in inline math.
+extern const EstiloDeSistema SISTEMA_EN_LATEX;
 
 } // namespace solucion

@@ -3,6 +3,7 @@
 #include "runner/ejecutor.h"
 #include "services/plataforma.h"
 #include "services/salida.h"
+#include "solution/cadena.h"
 #include "solution/orden.h"
 #include "runner/respuestas.h"
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 using namespace solucion;
 
@@ -77,32 +79,42 @@ struct ArchivoDeDatos {
 };
 
 // Why a session that never had its matrix cannot be shown.
-std::string sinMatriz(const Historia& hist, const ArchivoDeDatos& datos)
+std::string sinMatriz(Fin fin, const ArchivoDeDatos& datos)
 {
-    if (hist.fin == Fin::archivoRechazado && datos.error == ENOENT)
+    if (fin == Fin::archivoRechazado && datos.error == ENOENT)
         return "no se encuentra el archivo de datos «" + datos.nombre + "» en la carpeta actual";
-    if (hist.fin == Fin::archivoRechazado && datos.error != 0)
+    if (fin == Fin::archivoRechazado && datos.error != 0)
         return "no se puede leer el archivo de datos «" + datos.nombre + "»: " + causa(datos.error);
-    if (hist.fin == Fin::archivoRechazado)
+    if (fin == Fin::archivoRechazado)
         return "el archivo de datos «" + datos.nombre + "» no tiene una matriz válida";
-    if (hist.fin == Fin::dimensionCero)
+    if (fin == Fin::dimensionCero)
         return "la sesión no tiene matriz: se tecleó 0 como número de filas o de columnas";
-    if (hist.fin == Fin::sinMemoria)
+    if (fin == Fin::sinMemoria)
         return "no hay memoria para la matriz de la sesión";
     return "las respuestas se acaban antes de que la matriz de la sesión esté entera";
 }
 
-std::string escrita(const Historia& hist, const Orden& orden)
+std::string escrita(Cadena cadena, const Orden& orden)
 {
     switch (orden.formato) {
     case Formato::latex:
-        return solucionEnLatex(hist, orden.opciones);
+        return solucionEnLatex(std::move(cadena), orden.opciones);
     case Formato::markdown:
-        return solucionEnMarkdown(hist, orden.opciones);
+        return solucionEnMarkdown(std::move(cadena), orden.opciones);
     case Formato::texto:
-        return solucionEnTexto(hist, orden.opciones);
+        return solucionEnTexto(std::move(cadena), orden.opciones);
+    case Formato::html:
+        return solucionEnHtml(std::move(cadena), orden.opciones);
     }
     return "";
+}
+
+std::string demasiadoLarga(const Encadenado& encadenado)
+{
+    const Matriz& inicial = encadenado.inicial();
+    return "la sesión es demasiado larga para escribir su solución: " + std::to_string(encadenado.largo()) +
+           " pasos sobre una matriz de " + std::to_string(inicial.m) + " x " + std::to_string(inicial.n) + " (a lo más " +
+           std::to_string(encadenado.maximo()) + ")";
 }
 
 int resuelve(const Orden& orden)
@@ -122,13 +134,24 @@ int resuelve(const Orden& orden)
         datos = {nombre, 0};
         return leeDatos(nombre, datos.error);
     };
-    const Historia hist = historiaDe(ejecutaGrabando(peticion).sucesos);
-    if (!hist.empezada)
-        return falla(sinMatriz(hist, datos));
-    if (orden.opciones.barra >= hist.inicial.n)
+    // Only the chain that stands is kept, not every step nor the transcript.
+    Encadenado encadenado(PASOS_MAXIMOS, ENTRADAS_MAXIMAS);
+    ejecutaOyendo(peticion, encadenado);
+    const Fin fin = encadenado.comoAcabo();
+    const std::string larga = encadenado.demasiadoLarga() ? demasiadoLarga(encadenado) : "";
+    Cadena cadena = std::move(encadenado).cadena();
+    if (!cadena.empezada)
+        return falla(sinMatriz(fin, datos));
+    if (orden.opciones.barra >= cadena.inicial.n)
         return falla("--barra " + std::to_string(orden.opciones.barra) + " no deja columnas antes de la barra: la matriz tiene " +
-                     std::to_string(hist.inicial.n));
-    const std::string texto = escrita(hist, orden);
+                     std::to_string(cadena.inicial.n));
+    if (!larga.empty())
+        return falla(larga);
+    if (orden.formato == Formato::latex && !cabeEnLatex(cadena))
+        return falla("una matriz de " + std::to_string(cadena.inicial.m) + " x " + std::to_string(cadena.inicial.n) +
+                     " no cabe en una página de LaTeX (a lo más " + std::to_string(LADO_MAXIMO_LATEX) + " filas y " +
+                     std::to_string(LADO_MAXIMO_LATEX) + " columnas); pruebe --formato texto");
+    const std::string texto = escrita(std::move(cadena), orden);
     escribeBytes(texto.data(), texto.size());
     return 0;
 }

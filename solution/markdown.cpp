@@ -2,8 +2,10 @@
 
 #include "solution/avisos.h"
 #include "solution/latex_comun.h"
+#include "solution/recorrido.h"
 
 #include <cstring>
+#include <utility>
 
 namespace solucion {
 
@@ -23,35 +25,23 @@ std::string nombreEnMarkdown(const std::string& nombre)
 
 std::string bloque(const Matriz& a, int barra) { return "$$\n" + matrizEnLatex(a, barra) + "\n$$\n"; }
 
-// The operations of an arrow on one line, or the name of code 100 or 200.
-std::string lineaDe(const Eslabon& eslabon, const Notacion& notacion)
+// The operations of an arrow on one line.
+std::string flechaEnMarkdown(const Eslabon& eslabon, const Notacion& notacion)
 {
-    if (eslabon.pasos.empty())
-        return nombreDelEfecto({0}, eslabon.efecto) + "\n";
-    std::string t;
-    for (const Paso& paso : eslabon.pasos)
-        t += (t.empty() ? "$" : ", $") + pasoEnLatex(paso, notacion) + "$";
-    return t + "\n";
+    return flechaPlana(eslabon, notacion, operacionEnLatex, ", ");
 }
+
+std::string documentoEnMarkdown(const Partes& partes, const Opciones&) { return documentoPlano("# ", partes); }
+
+const Escritor MARKDOWN = {nombreEnMarkdown, bloque, flechaEnMarkdown, operacionEnLatex, documentoEnMarkdown, &SISTEMA_EN_LATEX};
 
 } // namespace
 
 std::string solucionEnMarkdown(const Historia& hist, const Opciones& opciones)
 {
-    std::string t = "# " + titulo(hist, nombreEnMarkdown(hist.archivo)) + "\n\n";
-    if (!hist.empezada)
-        return t + SIN_MATRIZ + "\n";
-    const Cadena cadena = cadenaDe(hist, opciones.agrupa);
-    t += bloque(cadena.inicial, opciones.barra);
-    for (const Eslabon& e : cadena.eslabones)
-        t += "\n" + lineaDe(e, opciones.notacion) + "\n" + bloque(e.matriz, opciones.barra);
-    if (cadena.noInvertible)
-        t += std::string("\n") + NO_INVERTIBLE + "\n";
-    const std::string operacion = pasoEnLatex(cadena.paso, opciones.notacion);
-    const std::string corte = avisoDelCorte(cadena, operacion.empty() ? "" : "$" + operacion + "$");
-    if (!corte.empty())
-        t += "\n" + corte + "\n";
-    return t;
+    return solucionEnMarkdown(cadenaDe(hist, false), opciones);
 }
+
+std::string solucionEnMarkdown(Cadena cadena, const Opciones& opciones) { return escrita(std::move(cadena), opciones, MARKDOWN); }
 
 } // namespace solucion

@@ -17,6 +17,7 @@ const double MENOS = 7.78, MENOS_INDICE = 6.2, FLECHA_INDICE = 8.2;
 const double LETRA_INDICE = 5.5, LETRA_TEXTO_INDICE = 3.6;
 const double DELIMITADOR_NULO = 1.2;
 const double SEPARACION_COLUMNAS = 10.0, PARENTESIS = 7.5, REGLA = 0.4;
+const double RENGLON = 12.0 * 1.3;
 const double MARGEN_FLECHA = 10.0, FLECHA_MINIMA = 20.0, ESPACIO_RELACION = 5.56;
 
 double cifras(std::int64_t v)
@@ -79,6 +80,8 @@ double anchoDeMatriz(const Matriz& a, int barra)
     }
     return ancho;
 }
+
+double altoDeMatriz(const Matriz& a) { return a.m * RENGLON; }
 
 double anchoDeFlecha(const Eslabon& eslabon, const Notacion& notacion)
 {

@@ -12,6 +12,9 @@ namespace solucion {
 
 double anchoDeMatriz(const Matriz& a, int barra);
 
+// The height of a matrix, its rows as far apart as with fractions.
+double altoDeMatriz(const Matriz& a);
+
 // An arrow with its label, the spaces beside it included.
 double anchoDeFlecha(const Eslabon& eslabon, const Notacion& notacion);
 

@@ -20,6 +20,14 @@ bool esNombreDeFila(const std::string& valor)
     return true;
 }
 
+std::vector<std::string> nombresDeMetas()
+{
+    std::vector<std::string> nombres;
+    for (const Meta meta : METAS)
+        nombres.push_back(nombreDeMeta(meta));
+    return nombres;
+}
+
 comandos::Comando hazComando()
 {
     using namespace comandos;
@@ -41,12 +49,18 @@ comandos::Comando hazComando()
             "Ejemplo:\n"
             "  opfilas-solucion respuestas.txt > solucion.tex && pdflatex solucion.tex\n",
             {
-                eleccion("--formato", "F", {"latex", "markdown", "texto"},
+                eleccion("--formato", "F", {"latex", "markdown", "texto", "html"},
                          "latex (por omisión): un documento para pdflatex;\n"
-                         "markdown: para aplicaciones de notas; texto: texto plano"),
+                         "markdown: para aplicaciones de notas; texto: texto plano;\n"
+                         "html: una página para cualquier navegador, también de móvil"),
                 entero("--barra", "K", 1, 100000, "la barra de una matriz ampliada, antes de sus últimas K columnas"),
                 bandera("--agrupa", "en una sola flecha, las sumas seguidas que anulan una columna\n"
                                     "con la misma fila"),
+                bandera("--sistema", "la matriz es la ampliada de un sistema (con la barra antes de\n"
+                                     "su última columna): la solución termina con lo que dice"),
+                eleccion("--meta", "META", nombresDeMetas(),
+                         "la meta del ejercicio (" + listaDeMetas() + "):\n"
+                         "el título la nombra y la solución dice si la sesión la alcanzó"),
                 texto("--letra", "R", "las filas se llaman R₁, R₂, ... en vez de F₁, F₂, ...", esNombreDeFila,
                       "una letra, o hasta 8, sin acentos (por ejemplo R)"),
             }};
@@ -54,7 +68,10 @@ comandos::Comando hazComando()
 
 Formato formatoDe(const std::string& nombre)
 {
-    return nombre == "markdown" ? Formato::markdown : nombre == "texto" ? Formato::texto : Formato::latex;
+    return nombre == "markdown" ? Formato::markdown
+           : nombre == "texto"  ? Formato::texto
+           : nombre == "html"   ? Formato::html
+                                : Formato::latex;
 }
 
 } // namespace
@@ -76,6 +93,11 @@ Orden ordenDe(const comandos::Argumentos& a)
     orden.formato = formatoDe(comandos::textoDe(a, "--formato", "latex"));
     orden.opciones.barra = static_cast<int>(comandos::enteroDe(a, "--barra", static_cast<std::uint64_t>(orden.opciones.barra)));
     orden.opciones.agrupa = comandos::dada(a, "--agrupa");
+    orden.opciones.sistema = comandos::dada(a, "--sistema");
+    if (comandos::dada(a, "--meta"))
+        orden.opciones.meta = metaDeNombre(comandos::textoDe(a, "--meta", ""));
+    if (orden.opciones.sistema && orden.opciones.barra == 0)
+        orden.opciones.barra = 1;
     orden.opciones.notacion.letra = comandos::textoDe(a, "--letra", orden.opciones.notacion.letra);
     if (a.posicionales.empty())
         orden.error = "falta el archivo de respuestas";
@@ -83,6 +105,8 @@ Orden ordenDe(const comandos::Argumentos& a)
         orden.error = "sobra «" + a.posicionales[1] + "»: se reproduce un solo archivo de respuestas";
     else
         orden.respuestas = a.posicionales[0];
+    if (orden.error.empty() && orden.opciones.sistema && orden.opciones.barra != 1)
+        orden.error = "--sistema pone la barra antes de la última columna: sobra --barra " + std::to_string(orden.opciones.barra);
     if (!orden.error.empty())
         orden.que = Orden::Que::error;
     return orden;

@@ -10,7 +10,7 @@ namespace solucion {
 
 // The command line of opfilas-solucion: [OPCIONES] RESPUESTAS.
 
-enum class Formato { latex, markdown, texto };
+enum class Formato { latex, markdown, texto, html };
 
 struct Orden {
     enum class Que { solucion, ayuda, version, error };

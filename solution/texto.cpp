@@ -2,7 +2,9 @@
 
 #include "display/pantalla.h"
 #include "solution/avisos.h"
+#include "solution/recorrido.h"
 
+#include <utility>
 #include <vector>
 
 namespace solucion {
@@ -35,34 +37,22 @@ std::string matrizEnTexto(const Matriz& a, int barra)
     return t;
 }
 
-// The operations of an arrow, one a line, or the name of code 100 or 200.
-std::string lineasDe(const Eslabon& eslabon, const Notacion& notacion)
+std::string flechaEnTexto(const Eslabon& eslabon, const Notacion& notacion)
 {
-    if (eslabon.pasos.empty())
-        return nombreDelEfecto({0}, eslabon.efecto) + "\n";
-    std::string t;
-    for (const Paso& paso : eslabon.pasos)
-        t += pasoEnTexto(paso, notacion) + "\n";
-    return t;
+    return flechaPlana(eslabon, notacion, pasoEnTexto, "\n");
 }
+
+std::string documentoEnTexto(const Partes& partes, const Opciones&) { return documentoPlano("", partes); }
+
+const Escritor TEXTO = {nombreLegible, matrizEnTexto, flechaEnTexto, pasoEnTexto, documentoEnTexto, &SISTEMA_EN_TEXTO};
 
 } // namespace
 
 std::string solucionEnTexto(const Historia& hist, const Opciones& opciones)
 {
-    std::string t = titulo(hist, nombreLegible(hist.archivo)) + "\n\n";
-    if (!hist.empezada)
-        return t + SIN_MATRIZ + "\n";
-    const Cadena cadena = cadenaDe(hist, opciones.agrupa);
-    t += matrizEnTexto(cadena.inicial, opciones.barra);
-    for (const Eslabon& e : cadena.eslabones)
-        t += "\n" + lineasDe(e, opciones.notacion) + "\n" + matrizEnTexto(e.matriz, opciones.barra);
-    if (cadena.noInvertible)
-        t += std::string("\n") + NO_INVERTIBLE + "\n";
-    const std::string corte = avisoDelCorte(cadena, pasoEnTexto(cadena.paso, opciones.notacion));
-    if (!corte.empty())
-        t += "\n" + corte + "\n";
-    return t;
+    return solucionEnTexto(cadenaDe(hist, false), opciones);
 }
+
+std::string solucionEnTexto(Cadena cadena, const Opciones& opciones) { return escrita(std::move(cadena), opciones, TEXTO); }
 
 } // namespace solucion

@@ -178,8 +178,8 @@ async function opera(linea, p = pagina) {
 
 // One answer given in the page, and the time until the program waits again
 // (or ends) and the screen has been drawn.
-function respondeMidiendo(linea) {
-    return pagina.evaluate(linea => new Promise(listo => {
+function respondeMidiendo(linea, p = pagina) {
+    return p.evaluate(linea => new Promise(listo => {
         const respuesta = document.getElementById('respuesta');
         const inicio = performance.now();
         const observador = new MutationObserver(() => {
@@ -195,6 +195,13 @@ function respondeMidiendo(linea) {
 }
 
 const pausa = ms => new Promise(r => setTimeout(r, ms));
+
+// "Nueva sesión", its steps not downloaded dropped when it asks.
+async function empiezaOtra(p = pagina) {
+    await p.click('#nueva');
+    if (await p.$eval('#confirmaNueva', d => d.open))
+        await p.click('#nuevaSinDescarga');
+}
 
 // What a button downloads, once the browser has written all of it; the page
 // must name it so. Chromium drops now and then a download that follows
@@ -261,7 +268,7 @@ prueba('the example exercise, typed: its transcript and its answers, named after
     const fin = await esperaFin();
     assert.strictEqual(fin.estado, 0);
     assert.match(fin.palabras, /normalmente/);
-    assert.strictEqual(fin.foco, 'nueva', 'the focus is not on "Nueva sesión" at the end');
+    assert.strictEqual(fin.foco, 'transcripcion', 'the focus is not on the finished transcript, which the keyboard scrolls');
     const salida = await descarga('#bajarTranscripcion', 'transcripcion.txt');
     assert.ok(salida.equals(esperado), 'the downloaded transcript is not esperado.txt');
     const leidas = await descarga('#bajarRespuestas', 'respuestas-matriz.txt');
@@ -274,7 +281,7 @@ prueba('a data file loaded through the button, its name clicked at the prompt, t
     const archivo = path.join(trabajo, 'cargado.txt');
     fs.writeFileSync(archivo, datos);
     await carga(archivo);
-    await pagina.click('#nueva');
+    await empiezaOtra();
     await teclea('0');
     await esperaPregunta();
     await pagina.evaluate(() => [...document.querySelectorAll('#lista button')].find(b => b.textContent === 'cargado.txt').click());
@@ -287,7 +294,7 @@ prueba('a data file loaded through the button, its name clicked at the prompt, t
 });
 
 prueba('a refused answer rings the bell and the page says what it expects; an overflow ends with status 1, in words', async () => {
-    await pagina.click('#nueva');
+    await empiezaOtra();
     const campanas = () => pagina.evaluate(() => Number(document.body.dataset.campanas || 0));
     const ayuda = () => textoDe('#ayuda');
     const antes = await campanas();
@@ -322,7 +329,7 @@ prueba('a refused answer rings the bell and the page says what it expects; an ov
                            'the step that overflowed, in the history');
     assert.ok((await descarga('#bajarRespuestas', 'respuestas.txt')).equals(
         Buffer.from('x\n1\n25\n2\n2\n65536\n1/0\n1\n1\n65536\n9\n1\n1\n65536\n')), 'a keyboard session\'s answers');
-    await pagina.click('#nueva');
+    await empiezaOtra();
     await esperaPregunta();
     assert.match(await transcripcion(), / 1\/0  1 \?  $/);
     assert.strictEqual(await textoDe('#estado'), '');
@@ -376,14 +383,14 @@ const ESCRITAS = ['F2-3F1', 'f1 ↔ F3', '1/2F1', 'deshacer', '-F2', 'F₃ → F
 
 prueba('the Operación line gives the answers and the transcript of typing them; what it cannot read is refused in words', async () => {
     const inicio = ['0', 'invertible-3x3.txt'];
-    await pagina.click('#nueva');
+    await empiezaOtra();
     for (const linea of [...inicio, ...TECLEADAS, '0'])
         await teclea(linea);
     await esperaFin();
     const tecleada = { texto: await transcripcion(), salida: await descarga('#bajarTranscripcion', 'transcripcion.txt'),
                        respuestas: await descarga('#bajarRespuestas', 'respuestas-invertible-3x3.txt') };
 
-    await pagina.click('#nueva');
+    await empiezaOtra();
     await esperaPregunta();
     await escribeOperacion('F2-3F1');
     assert.match(await textoDe('#operacionAviso'), /cuando el programa muestra su menú/);
@@ -415,7 +422,7 @@ prueba('a reload mid-session, then "Continuar la sesión anterior": the same tra
     const archivo = path.join(trabajo, 'recargada.txt');
     fs.writeFileSync(archivo, datos);
     await carga(archivo);
-    await pagina.click('#nueva');
+    await empiezaOtra();
     for (const linea of ['0', 'recargada.txt', '2', '3', '-5', '1'])
         await teclea(linea);
     await opera('F1<->F2');
@@ -426,7 +433,7 @@ prueba('a reload mid-session, then "Continuar la sesión anterior": the same tra
     await pagina.reload();
     assert.ok(dialogos.slice(avisos).includes('beforeunload'), 'no warning before leaving steps not downloaded');
     await pagina.waitForSelector('#anterior:not([hidden])');
-    assert.match(await textoDe('#anteriorTexto'), /9 respuestas y (el archivo|los archivos) .*recargada\.txt/);
+    assert.match(await textoDe('#anteriorTexto'), /: 2 pasos con la matriz de recargada\.txt; (el archivo cargado|los archivos cargados) .*recargada\.txt/);
     await sinViolaciones(pagina, 'with the earlier session offered');
     await pagina.screenshot({ path: path.join(trabajo, 'anterior.png') });
     await pagina.click('#continuar');
@@ -517,7 +524,7 @@ const CUATRO = ['F2-1/2F1', 'F3-1/2F1', 'F1<->F3', '1/2F2'];
 const CUATRO_EN_TEXTO = ['F₂ → F₂ − ½·F₁', 'F₃ → F₃ − ½·F₁', 'F₁ ↔ F₃', 'F₂ → ½·F₂'];
 
 async function sesionDeCuatro() {
-    await pagina.click('#nueva');
+    await empiezaOtra();
     for (const linea of ['0', 'invertible-3x3.txt'])
         await teclea(linea);
     const despues = [];
@@ -602,7 +609,7 @@ prueba('"Descargar solución" in LaTeX and in Markdown gives opfilas-solucion\'s
             await esperaFin();
         }
     }
-    // The chain: the first matrix and one for each step, alone on the paper.
+    // The chain: the first matrix and one for each step that stands, alone on the paper.
     await pagina.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
     await pagina.emulateMediaType('print');
     try {
@@ -611,14 +618,15 @@ prueba('"Descargar solución" in LaTeX and in Markdown gives opfilas-solucion\'s
             visible: getComputedStyle(document.getElementById('impresion')).display !== 'none',
             trabajo: getComputedStyle(document.getElementById('trabajo')).display,
         }));
-        assert.deepStrictEqual(impresa, { tablas: ['Matriz inicial (invertible-3x3.txt)', ...[...CUATRO_EN_TEXTO, 'deshacer'].map(t => 'Tras ' + t)],
+        // The worked solution's chain: the step undone and its undo left out.
+        assert.deepStrictEqual(impresa, { tablas: ['Matriz inicial (invertible-3x3.txt)', ...CUATRO_EN_TEXTO.slice(0, 3).map(t => 'Tras ' + t)],
                                           visible: true, trabajo: 'none' });
         await pagina.pdf({ path: path.join(trabajo, 'cadena.pdf') });
     } finally {
         await pagina.emulateMediaType(null);
     }
     // Before any matrix: words, and nothing to download.
-    await pagina.click('#nueva');
+    await empiezaOtra();
     await esperaPregunta();
     await pagina.click('#bajarLatex');
     await pagina.waitForFunction(() => document.getElementById('solucionAviso').textContent !== '');
@@ -661,7 +669,7 @@ prueba('the grading view gives opfilas-corrige\'s table and CSV on answers files
 });
 
 prueba('the slowest answer of the example exercise', async () => {
-    await pagina.click('#nueva');
+    await empiezaOtra();
     await esperaPregunta();
     let lenta = 0;
     for (const linea of respuestasEjercicio.split('\n').slice(0, -1))
@@ -677,7 +685,7 @@ prueba('time from Enter to the inverse of a 20 x 20 matrix on screen', async () 
         datos += Array.from({ length: 20 }, (_, j) => (i === j ? '2' : '1')).join(' ') + '\n';
     const archivo = path.join(trabajo, 'veinte.txt');
     fs.writeFileSync(archivo, datos);
-    await pagina.click('#nueva');
+    await empiezaOtra();
     await carga(archivo);
     for (const linea of ['0', 'veinte.txt'])
         await teclea(linea);
@@ -695,7 +703,7 @@ prueba('a 1000 x 1000 data file: Enter to the menu, against the terminal and the
     const archivo = path.join(trabajo, 'mil.txt');
     fs.writeFileSync(archivo, datos);
     await carga(archivo);
-    await pagina.click('#nueva');
+    await empiezaOtra();
     await teclea('0');
     await esperaPregunta();
     const enPagina = await respondeMidiendo('mil.txt');
@@ -741,23 +749,27 @@ prueba('phone (390 x 844, 390 x 450 with the keyboard open) and desktop layouts,
             await teclea('7', p); // a refused code: the page says what it expects
             await escribeOperacion('F9+F1', p); // refused beside the field
             await p.focus('#respuesta');
+            await p.screenshot({ path: path.join(trabajo, nombre + '.png') }); // before what it may show wrong
             const medidas = await p.evaluate(() => {
                 const caja = id => {
                     const { top, bottom, left, right } = document.getElementById(id).getBoundingClientRect();
                     return { top, bottom, left, right };
                 };
                 return { respuesta: caja('respuesta'), operacion: caja('operacion'), terminal: caja('terminal'), panel: caja('panel'),
-                         ancho: document.documentElement.scrollWidth, alto: innerHeight, anchoVentana: innerWidth };
+                         ancho: document.documentElement.scrollWidth, alto: innerHeight, anchoVentana: innerWidth,
+                         linea: parseFloat(getComputedStyle(document.getElementById('transcripcion')).lineHeight) };
             });
             const enPantalla = c => c.top >= 0 && c.bottom <= medidas.alto && c.left >= 0 && c.right <= medidas.anchoVentana;
             assert.ok(enPantalla(medidas.respuesta), nombre + ': the answer line is off screen ' + JSON.stringify(medidas));
             assert.ok(enPantalla(medidas.panel), nombre + ': the panel is off screen ' + JSON.stringify(medidas));
             assert.ok(enPantalla(medidas.operacion), nombre + ': the Operación line is off screen');
             assert.ok(medidas.ancho <= medidas.anchoVentana, nombre + ': the page is wider than the screen');
-            assert.ok(medidas.respuesta.top - Math.max(0, medidas.terminal.top) >= 0.4 * medidas.alto,
+            // With the keyboard open the question, its options and the help
+            // stand beside the answer: the transcript keeps a few lines.
+            const encima = alto < 600 ? 4 * medidas.linea : 0.4 * medidas.alto;
+            assert.ok(medidas.respuesta.top - Math.max(0, medidas.terminal.top) >= encima,
                       nombre + ': no room above the answer line');
             await sinViolaciones(p, 'in the middle of a session (' + nombre + ')');
-            await p.screenshot({ path: path.join(trabajo, nombre + '.png') });
             // Writing on the Operación line: the matrix, at the left, in view.
             await p.focus('#operacion');
             assert.strictEqual(await p.$eval('#transcripcion', e => e.scrollLeft), 0, nombre + ': the matrix is scrolled away');
@@ -768,6 +780,366 @@ prueba('phone (390 x 844, 390 x 450 with the keyboard open) and desktop layouts,
             await contexto.close();
         }
     }
+});
+
+// The sizes a student meets: two phones, one with its keyboard open, a desktop.
+const PANTALLAS = [[360, 640, 'movil-pequeno'], [390, 844, 'movil'], [390, 450, 'movil-teclado'], [1280, 800, 'escritorio']];
+const esMovil = ancho => ancho < 1000;
+
+// A page of its own storage at this size, its banner shown; f(p) runs in it.
+async function enPantalla(ancho, alto, f) {
+    const contexto = await navegador.createBrowserContext();
+    try {
+        const p = await nuevaPagina({ ancho, alto, contexto });
+        await p.goto(urlPagina);
+        await esperaBanner(p);
+        try {
+            return await f(p);
+        } catch (error) {
+            await p.screenshot({ path: path.join(trabajo, 'fallo-' + ancho + 'x' + alto + '.png') });
+            throw error;
+        }
+    } finally {
+        await contexto.close();
+    }
+}
+
+// Is this text shown whole somewhere, inside the screen and inside every
+// box that clips it, at a readable size (12 CSS px at least)?
+function textoLegible(p, frase) {
+    return p.evaluate(frase => {
+        const dentro = (c, m) => c.top >= m.top - 0.5 && c.bottom <= m.bottom + 0.5 && c.left >= m.left - 0.5 && c.right <= m.right + 0.5;
+        const pantalla = { top: 0, left: 0, bottom: innerHeight, right: innerWidth };
+        const recorrido = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+        for (let nodo = recorrido.nextNode(); nodo; nodo = recorrido.nextNode()) {
+            for (let k = nodo.data.indexOf(frase); k >= 0; k = nodo.data.indexOf(frase, k + 1)) {
+                const rango = document.createRange();
+                rango.setStart(nodo, k);
+                rango.setEnd(nodo, k + frase.length);
+                const cajas = [...rango.getClientRects()];
+                if (cajas.length === 0 || parseFloat(getComputedStyle(nodo.parentElement).fontSize) < 12)
+                    continue;
+                let visible = cajas.every(c => c.width > 0 && dentro(c, pantalla));
+                for (let e = nodo.parentElement; visible && e; e = e.parentElement) {
+                    const estilo = getComputedStyle(e);
+                    if (estilo.visibility === 'hidden' || estilo.display === 'none')
+                        visible = false;
+                    else if (estilo.overflowX !== 'visible' || estilo.overflowY !== 'visible')
+                        visible = cajas.every(c => dentro(c, e.getBoundingClientRect()));
+                }
+                if (visible)
+                    return true;
+            }
+        }
+        return false;
+    }, frase);
+}
+
+// The controls a finger can reach, smaller than 44 x 44 CSS px.
+const controlesPequenos = p => p.evaluate(() => [...document.querySelectorAll('button, input, select, textarea, summary, a[href]')]
+    .filter(e => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden')
+    .map(e => ({ e, c: e.getBoundingClientRect() }))
+    .filter(({ c }) => c.width < 44 || c.height < 44)
+    .map(({ e, c }) => (e.id || e.textContent.trim().slice(0, 20) || e.tagName) + ' ' + c.width.toFixed(0) + 'x' + c.height.toFixed(0)));
+
+const anchoDeLaPagina = p => p.evaluate(() => ({ pagina: document.documentElement.scrollWidth, pantalla: innerWidth }));
+
+const OPCIONES_INICIO = ['Lectura de datos por teclado.', 'Lectura de datos en un archivo.'];
+const OPCIONES_MENU = ['deshacer operacion anterior.', 'salir.', 'multiplicar una fila por una constante no nula.',
+                       'sumar a una fila un multiplo de otra.', 'intercambiar dos filas.'];
+
+prueba('at each screen, each question readable beside its answer: the options, the folder\'s files, a name not there explained and not sent; 44 px targets on a phone; the focus kept; the end in view; axe at the end', async () => {
+    for (const [ancho, alto, nombre] of PANTALLAS) {
+        await enPantalla(ancho, alto, async p => {
+            const legible = async (frases, momento) => {
+                for (const frase of frases)
+                    assert.ok(await textoLegible(p, frase), nombre + ': «' + frase + '» cannot be read ' + momento);
+                assert.ok(await dentroDeLaPantalla(p, '#respuesta'), nombre + ': the answer line is off screen ' + momento);
+            };
+            const pequenos = async momento => {
+                if (esMovil(ancho))
+                    assert.deepStrictEqual(await controlesPequenos(p), [], nombre + ': controls under 44 px ' + momento);
+            };
+            await esperaPregunta(p);
+            await legible(OPCIONES_INICIO, 'at the first question');
+            await pequenos('at the first question');
+            await teclea('0', p);
+            await legible(['Nombre del archivo de datos :'], 'at the file prompt');
+            const archivos = await p.$$eval('#opciones button', bs => bs.map(b => b.textContent));
+            assert.ok(archivos.includes('invertible-3x3.txt'), nombre + ': the folder\'s files are not beside the question');
+            assert.ok(await dentroDeLaPantalla(p, '#opciones button'), nombre + ': the file list is off screen at its question');
+            // A slip: told, kept in the field, nothing sent.
+            const antes = { texto: await transcripcion(p), preguntas: await preguntas(p) };
+            await p.type('#respuesta', 'invertible-3x3');
+            await p.keyboard.press('Enter');
+            assert.match(await textoDe('#ayuda', p), /No hay ningún archivo «invertible-3x3».*¿quería decir invertible-3x3\.txt\?/);
+            assert.deepStrictEqual({ texto: await transcripcion(p), preguntas: await preguntas(p) }, antes, nombre + ': a name not there was sent');
+            assert.strictEqual(await p.$eval('#respuesta', e => e.value), 'invertible-3x3');
+            assert.ok(await dentroDeLaPantalla(p, '#ayuda'), nombre + ': the help is off screen');
+            await pequenos('at the file prompt');
+            const n = await preguntas(p);
+            await (await p.$$('#opciones button'))[archivos.indexOf('invertible-3x3.txt')].click();
+            await esperaOtra(p, n);
+            await legible(OPCIONES_MENU, 'at the menu');
+            for (const linea of ['2', '2', '-1/2', '1'])
+                await teclea(linea, p);
+            await legible(OPCIONES_MENU, 'at the menu after a step');
+            // "Aplicar" tapped: the focus, and a phone's keyboard, stay on the Operación line.
+            await p.focus('#operacion');
+            await p.type('#operacion', 'F3-1/2F1');
+            const m = await preguntas(p);
+            await p.click('#operar button');
+            await esperaOtra(p, m);
+            assert.strictEqual(await p.evaluate(() => document.activeElement.id), 'operacion', nombre + ': "Aplicar" took the focus');
+            await legible(OPCIONES_MENU, 'at the menu after "Aplicar"');
+            await teclea('7', p); // refused: the help shows, the answer line stays
+            assert.match(await textoDe('#ayuda', p), /Un código del menú/);
+            await legible(OPCIONES_MENU, 'with the help shown');
+            assert.ok(await dentroDeLaPantalla(p, '#ayuda'), nombre + ': the help is off screen');
+            assert.ok(await dentroDeLaPantalla(p, '#panel'), nombre + ': the matrix is off screen at the menu');
+            await pequenos('mid-session');
+            const ancha = await anchoDeLaPagina(p);
+            assert.ok(ancha.pagina <= ancha.pantalla, nombre + ': the page is wider than the screen ' + JSON.stringify(ancha));
+            await p.screenshot({ path: path.join(trabajo, 'pregunta-' + nombre + '.png') });
+            await teclea('0', p);
+            const fin = await esperaFin(p);
+            assert.strictEqual(fin.foco, 'transcripcion', nombre + ': the focus at the end');
+            assert.ok(await dentroDeLaPantalla(p, '#estado'), nombre + ': the end\'s status is off screen');
+            assert.ok(await dentroDeLaPantalla(p, '#panel'), nombre + ': the final matrix is off screen');
+            // The finished transcript scrolled from the keyboard.
+            const abajo = await p.$eval('#transcripcion', e => e.scrollTop);
+            await p.keyboard.press('PageUp');
+            await p.waitForFunction(abajo => document.getElementById('transcripcion').scrollTop < abajo, {}, abajo);
+            await sinViolaciones(p, 'at the end of a session (' + nombre + ')');
+            await p.screenshot({ path: path.join(trabajo, 'fin-' + nombre + '.png') });
+        });
+    }
+});
+
+// A 20 x 20 with fractions, as the data file of a session.
+function veinteConFracciones() {
+    let datos = '20 20\n';
+    for (let i = 0; i < 20; ++i)
+        datos += Array.from({ length: 20 }, (_, j) => ((i * 7 + j * 3) % 11 - 5) + '/' + ((i + j) % 4 + 1)).join(' ') + '\n';
+    const archivo = path.join(trabajo, 'veinte-fracciones.txt');
+    fs.writeFileSync(archivo, datos);
+    return archivo;
+}
+
+prueba('a 20 x 20 with fractions: the page never wider than the screen, the panel scrolled sideways with a cue on a phone, wide on a desktop', async () => {
+    const archivo = veinteConFracciones();
+    for (const [ancho, alto, nombre] of PANTALLAS) {
+        await enPantalla(ancho, alto, async p => {
+            await carga(archivo, p);
+            for (const linea of ['0', 'veinte-fracciones.txt', '2', '2', '1/3', '1'])
+                await teclea(linea, p);
+            await esperaMenu(p);
+            const medidas = await p.evaluate(() => {
+                const panel = document.getElementById('panel'), tabla = panel.querySelector('table');
+                const cue = panel.querySelector('.desliza');
+                return { pagina: document.documentElement.scrollWidth, pantalla: innerWidth, panel: panel.getBoundingClientRect().toJSON(),
+                         tabla: tabla.getBoundingClientRect().width, visible: panel.clientWidth, transcripcion: document.getElementById('transcripcion').clientWidth,
+                         aviso: getComputedStyle(cue).display !== 'none' && cue.getBoundingClientRect().height > 0 };
+            });
+            assert.ok(medidas.pagina <= medidas.pantalla, nombre + ': the page is wider than the screen ' + JSON.stringify(medidas));
+            assert.ok(medidas.panel.right <= medidas.pantalla, nombre + ': the panel leaves the screen');
+            assert.strictEqual(medidas.aviso, medidas.tabla > medidas.visible + 1, nombre + ': the cue that the panel scrolls ' + JSON.stringify(medidas));
+            if (!esMovil(ancho))
+                assert.ok(medidas.visible >= Math.min(medidas.tabla, medidas.pantalla - medidas.transcripcion - 80),
+                          nombre + ': the panel does not take the width it needs ' + JSON.stringify(medidas));
+            // Scrolled to its end, the last column is in the panel, in line with the first row's.
+            const columnas = await p.evaluate(() => {
+                const panel = document.getElementById('panel');
+                panel.scrollLeft = panel.scrollWidth;
+                const caja = panel.getBoundingClientRect();
+                const ultimas = [...panel.querySelectorAll('tbody tr')].map(tr => tr.lastElementChild.getBoundingClientRect());
+                return { dentro: ultimas[0].right <= caja.right + 1 && ultimas[0].left >= caja.left,
+                         alineadas: ultimas.every(c => Math.abs(c.left - ultimas[0].left) < 0.5) };
+            });
+            assert.deepStrictEqual(columnas, { dentro: true, alineadas: true }, nombre + ': the last column');
+            if (esMovil(ancho))
+                assert.deepStrictEqual(await controlesPequenos(p), [], nombre + ': controls under 44 px with the 20 x 20');
+            await p.evaluate(() => { document.getElementById('panel').scrollLeft = 0; });
+            await p.screenshot({ path: path.join(trabajo, 'veinte-' + nombre + '.png') });
+            console.log('figure: 20 x 20 at ' + nombre + ': the panel shows ' + medidas.visible.toFixed(0) + ' of ' +
+                        medidas.tabla.toFixed(0) + ' px, the transcript ' + medidas.transcripcion.toFixed(0) + ' px');
+        });
+    }
+});
+
+// Does leaving the page now warn first? A reload, the warning accepted;
+// then the session kept is continued.
+async function avisaAlSalir() {
+    const antes = dialogos.length;
+    await pagina.reload();
+    const avisa = dialogos.slice(antes).includes('beforeunload');
+    await pagina.waitForSelector('#anterior:not([hidden])');
+    await pagina.click('#continuar');
+    await esperaMenu();
+    return avisa;
+}
+
+prueba('"Nueva sesión" asks before dropping steps not downloaded, and downloads them if asked; only the answers download silences the leave warning', async () => {
+    await empiezaOtra();
+    for (const linea of ['0', 'invertible-3x3.txt'])
+        await teclea(linea);
+    await opera('F2-1/2F1');
+    const antes = await transcripcion();
+    await pagina.click('#nueva');
+    assert.ok(await pagina.$eval('#confirmaNueva', d => d.open), '"Nueva sesión" did not ask');
+    assert.match(await textoDe('#confirmaTexto'), /^Esta sesión tiene 1 paso que no está en ninguna descarga/);
+    await sinViolaciones(pagina, 'with "Nueva sesión" asking');
+    await pagina.screenshot({ path: path.join(trabajo, 'nueva-sesion.png') });
+    await pagina.click('#nuevaCancela');
+    assert.strictEqual(await transcripcion(), antes, 'the session was dropped');
+    await pagina.keyboard.press('Escape');
+    for (const [boton, nombre] of [['#bajarTranscripcion', 'transcripcion.txt'], ['#bajarLatex', 'solucion-invertible-3x3.tex'],
+                                   ['#bajarMarkdown', 'solucion-invertible-3x3.md']]) {
+        await descarga(boton, nombre);
+        assert.ok(await avisaAlSalir(), 'no warning on leaving after downloading ' + nombre);
+    }
+    await opera('F3-1/2F1');
+    const leidas = await descarga('#bajarRespuestas', 'respuestas-invertible-3x3.txt');
+    assert.strictEqual(leidas.toString(), '0\ninvertible-3x3.txt\n2\n2\n-1/2\n1\n2\n3\n-1/2\n1\n');
+    assert.ok(!(await avisaAlSalir()), 'a warning on leaving after downloading the answers');
+    // Downloaded: "Nueva sesión" asks nothing; a step more, and it asks again.
+    await pagina.click('#nueva');
+    assert.ok(!(await pagina.$eval('#confirmaNueva', d => d.open)), 'it asked with every step downloaded');
+    await esperaPregunta();
+    for (const linea of ['0', 'invertible-3x3.txt'])
+        await teclea(linea);
+    await opera('F1<->F3');
+    await opera('1/2F2');
+    await pagina.click('#nueva');
+    assert.match(await textoDe('#confirmaTexto'), /2 pasos/);
+    const guardadas = await descarga('#nuevaConDescarga', 'respuestas-invertible-3x3.txt');
+    assert.strictEqual(guardadas.toString(), '0\ninvertible-3x3.txt\n3\n1\n3\n1\n2\n1/2\n');
+    await esperaPregunta();
+    assert.match(await transcripcion(), / 1\/0  1 \?  $/, 'no new session after downloading');
+    assert.ok(!(await pagina.$eval('#confirmaNueva', d => d.open)));
+    // The session offered after a reload is not dropped unasked either.
+    for (const linea of ['0', 'invertible-3x3.txt'])
+        await teclea(linea);
+    await opera('F2-3F1');
+    await pagina.reload();
+    await pagina.waitForSelector('#anterior:not([hidden])');
+    await pagina.click('#nueva');
+    assert.match(await textoDe('#confirmaTexto'), /^La sesión anterior tiene 1 paso/);
+    const ofrecidas = await descarga('#nuevaConDescarga', 'respuestas-invertible-3x3.txt');
+    assert.strictEqual(ofrecidas.toString(), '0\ninvertible-3x3.txt\n2\n2\n-3\n1\n');
+    await esperaPregunta();
+    assert.ok(await pagina.$eval('#anterior', e => e.hidden), 'the session offered is still offered');
+});
+
+// One step (code 2 and its three answers) typed at the prompts: the time
+// from each Enter until the next prompt is on screen, summed.
+async function pasoMedido(p, i, c) {
+    let ms = 0;
+    for (const linea of ['2', String(i), c, '1'])
+        ms += await respondeMidiendo(linea, p);
+    return ms;
+}
+
+// From a click in the page until the program waits at its menu, drawn.
+function clicMidiendo(p, selector) {
+    return p.evaluate(selector => new Promise(listo => {
+        const inicio = performance.now();
+        document.body.dataset.esperando = '0';
+        const observador = new MutationObserver(() => {
+            if (document.body.dataset.esperando === '1' && document.body.dataset.pregunta === 'menu') {
+                observador.disconnect();
+                requestAnimationFrame(() => setTimeout(() => listo(performance.now() - inicio), 0));
+            }
+        });
+        observador.observe(document.body, { attributes: true });
+        document.querySelector(selector).click();
+    }), selector);
+}
+
+// The answers of k steps that leave the matrix's fractions as small as they were.
+function pasosDeIdaYVuelta(k) {
+    const lineas = [];
+    for (let paso = 0; paso < k; ++paso)
+        lineas.push('2', String(Math.floor(paso / 2) % 19 + 2), paso % 2 === 0 ? '1/3' : '-1/3', '1');
+    return lineas;
+}
+
+// The page's long tasks (window.tareas: what was measured, how long) and whether a
+// progress word was shown (window.progreso), from now on.
+function observaTareas(p) {
+    return p.evaluate(() => {
+        window.tareas = [];
+        new PerformanceObserver(l => window.tareas.push(...l.getEntries().map(e => window.fase + ' ' + e.duration.toFixed(0)))).observe({ type: 'longtask' });
+        window.progreso = false;
+        new MutationObserver(() => { window.progreso = window.progreso || document.getElementById('progreso').textContent !== ''; })
+            .observe(document.getElementById('progreso'), { childList: true, characterData: true, subtree: true });
+    });
+}
+
+prueba('a long session on a 20 x 20 with fractions: a step at step 1 and at step 100, continuing 99 steps kept, "Volver aquí" at step 99 (figures)', async () => {
+    const archivo = veinteConFracciones();
+    const inicio = ['0', 'veinte-fracciones.txt'];
+    await enPantalla(1280, 800, async p => {
+        await observaTareas(p);
+        await carga(archivo, p);
+        for (const linea of inicio)
+            await teclea(linea, p);
+        const uno = await pasoMedido(p, 2, '1/3');
+        // 99 steps kept in the browser, as a reload leaves them; continued.
+        const lineas = [...inicio, ...pasosDeIdaYVuelta(99)];
+        await p.evaluate(lineas => localStorage.setItem('opfilas.respuestas', JSON.stringify(
+            { lineas, descargadas: 0, sinGuardar: [], futuros: null, resumen: { pasos: 99, archivo: 'veinte-fracciones.txt' } })), lineas);
+        await p.reload();
+        await p.waitForSelector('#anterior:not([hidden])');
+        assert.match(await textoDe('#anteriorTexto', p), /99 pasos con la matriz de veinte-fracciones\.txt/);
+        await observaTareas(p);
+        const fase = nombre => p.evaluate(nombre => { window.fase = nombre; }, nombre);
+        await fase('continuar');
+        const continuar = await clicMidiendo(p, '#continuar');
+        const progresoAlContinuar = await p.evaluate(() => window.progreso);
+        assert.strictEqual((await historial(p)).length, 99, 'the steps continued');
+        const terminal = enLaTerminal(lineas.join('\n') + '\n', { 'veinte-fracciones.txt': fs.readFileSync(archivo) });
+        const ultima = matrizImpresa(terminal.salida.toString()).slice(-20); // its prompts stand on the line before
+        assert.deepStrictEqual(matrizImpresa(await transcripcion(p)), ultima, 'the session continued is not the terminal\'s');
+        assert.deepStrictEqual((await panelAccesible(p)).filas, ultima, 'the panel continued');
+        await fase('paso100');
+        const cien = await pasoMedido(p, 3, '1/3');
+        await fase('volver');
+        const volver = await clicMidiendo(p, '#pasos > li:nth-child(99) button');
+        const estado = await historial(p);
+        assert.deepStrictEqual(estado.map(e => e.futuro), [...Array(99).fill(false), true], 'the history after "Volver aquí" at step 99');
+        assert.deepStrictEqual((await panelAccesible(p)).filas, matrizImpresa(await transcripcion(p)), 'the panel after "Volver aquí"');
+        // A replay of an answers file of a thousand steps: drawn once, a word while it runs.
+        const largo = path.join(trabajo, 'mil-pasos.txt');
+        fs.writeFileSync(largo, [...inicio, ...pasosDeIdaYVuelta(1000), '0'].join('\n') + '\n');
+        await fase('reproducir');
+        await p.evaluate(() => { window.progreso = false; delete document.body.dataset.terminada; window.inicio = performance.now(); });
+        await (await p.$('#selectorRespuestas')).uploadFile(largo);
+        await p.waitForFunction(() => document.body.dataset.terminada !== undefined, { polling: 'mutation', timeout: 60000 });
+        const reproducir = await p.evaluate(() => new Promise(listo => requestAnimationFrame(() => listo(performance.now() - window.inicio))));
+        const conPalabra = await p.evaluate(() => window.progreso);
+        assert.strictEqual(await p.evaluate(() => document.body.dataset.terminada), '0');
+        assert.strictEqual((await historial(p)).length, 1000, 'the steps replayed');
+        // A clock twenty times as fast: the same replay has taken long enough for its word, whatever the machine.
+        await p.evaluate(() => {
+            const propio = performance.now.bind(performance), desde = propio();
+            performance.now = () => desde + 20 * (propio() - desde);
+            window.progreso = false;
+            delete document.body.dataset.terminada;
+        });
+        await (await p.$('#selectorRespuestas')).uploadFile(largo);
+        await p.waitForFunction(() => document.body.dataset.terminada !== undefined, { polling: 'mutation', timeout: 60000 });
+        assert.ok(await p.evaluate(() => window.progreso), 'no word on screen during a long replay');
+        assert.strictEqual(await textoDe('#progreso', p), '', 'the word stays after the replay');
+        const tareas = await p.evaluate(() => window.tareas);
+        console.log('figure: 20 x 20 with fractions: a step at step 1 ' + uno.toFixed(0) + ' ms, at step 100 ' + cien.toFixed(0) +
+                    ' ms (ratio ' + (cien / uno).toFixed(2) + ', target at most 1.5); continuing 99 steps kept ' + continuar.toFixed(0) +
+                    ' ms, "Volver aquí" at step 99 ' + volver.toFixed(0) + ' ms (' + (continuar / uno).toFixed(1) + ' and ' +
+                    (volver / uno).toFixed(1) + ' steps, target at most 10); progress word shown while continuing: ' +
+                    (progresoAlContinuar ? 'yes' : 'no') + '; an answers file of 1000 steps replayed in ' + reproducir.toFixed(0) +
+                    ' ms, a progress word shown: ' + (conPalabra ? 'yes' : 'no') + '; the tasks after the reload' +
+                    '' + ' (target: at most 100 ms; all over 50 ms: ' + tareas.join(', ') + ')');
+    });
 });
 
 prueba('from a static host: a whole session, and no request beyond the page\'s folder', async () => {

@@ -21,6 +21,9 @@ printf '\xEF\xBB\xBF0\nm.txt\n2\n2\n-3\n1\n0\n' >con-marca
 printf '0\nm.txt\n2\n2\n-3\n1\n0\n' | iconv -f UTF-8 -t UTF-16 >utf16  # with its mark
 printf '\xFF\xFE0\x00\n' >utf16-cortado
 mkdir carpeta
+# One row more than a page of LaTeX takes.
+{ echo '51 2'; for k in $(seq 51); do echo "$k 1/$k"; done; } >alta.txt
+printf '0\nalta.txt\n0\n' >alta
 
 # usa STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...: one run, checked. An
 # empty pattern: that stream must be empty. A message is one line.
@@ -48,8 +51,15 @@ usa 0 'documentclass' '' buena
 usa 0 'F₂ → F₂ − 3·F₁' '' --formato texto buena
 usa 0 'F₂ → F₂ − 3·F₁' '' --formato=texto buena
 usa 0 '^\$\$$' '' --formato markdown buena
+usa 0 "<html lang=\"es\">" "" --formato html buena
 usa 0 'R_2 \\to R_2 - 3R_1' '' --letra R buena
 usa 0 'array}{c|c}' '' --barra 1 buena
+usa 0 'aún no dice la solución del sistema' '' --sistema --formato texto buena
+usa 0 'array}{c|c}' '' --sistema buena
+usa 2 '' '--sistema pone la barra antes de la última columna: sobra --barra 2' --sistema --barra 2 buena
+usa 0 '^Solución: m.txt (meta: forma escalonada reducida)$' '' --meta reducida --formato texto buena
+usa 0 '^Meta no alcanzada: un pivote no es 1: el de la fila 2.$' '' --meta reducida --formato texto buena
+usa 2 '' '--meta debe ser reducida, escalonada, triangular o identidad, no «bogus»' --meta bogus buena
 usa 0 '^Uso: opfilas-solucion' '' --help
 usa 0 '^opfilas-solucion [0-9]' '' --version
 usa 0 'F₂ → F₂ − 3·F₁' '' --formato texto con-marca
@@ -60,7 +70,7 @@ usa 2 '' 'sobra' buena buena
 usa 2 '' 'opción desconocida: --colores; pruebe --help' --colores buena
 usa 2 '' 'opción desconocida: --colores; pruebe --help' buena --help --colores
 usa 2 '' 'opción repetida: --formato; pruebe --help' --formato texto --formato=latex buena
-usa 2 '' '--formato debe ser latex, markdown o texto, no «pdf»' --formato pdf buena
+usa 2 '' '--formato debe ser latex, markdown, texto o html, no «pdf»' --formato pdf buena
 usa 2 '' 'falta el valor de --formato' buena --formato
 usa 2 '' '--barra debe ser un entero de 1 a 100000, no «0»' --barra 0 buena
 usa 2 '' '--barra debe ser un entero' --barra dos buena
@@ -72,6 +82,8 @@ usa 2 '' 'UTF-16 mal formado' utf16-cortado
 usa 2 '' 'no se encuentra el archivo de datos «falta.txt»' sin-datos
 usa 2 '' '«mala.txt» no tiene una matriz válida' datos-malos
 usa 2 '' 'la sesión no tiene matriz' sin-matriz
+usa 2 '' 'una matriz de 51 x 2 no cabe en una página de LaTeX.*; pruebe --formato texto$' alta
+usa 0 '  51  1/51' '' --formato texto alta
 
 # The answers from standard input.
 "$programa" --formato texto - <buena >out 2>err && grep -q 'F₂ → F₂ − 3·F₁' out ||
@@ -90,6 +102,25 @@ mkdir otra
 (cd otra && "$programa" ../buena >out 2>err)
 [ $? = 2 ] && grep -q 'no se encuentra el archivo de datos «m.txt»' otra/err ||
     { echo "the data file was not looked up in the current folder"; fallo=1; }
+
+# A session too long to write, a megabyte of row swaps on a 20 x 20, is
+# refused in a line without taking the memory of its every step.
+awk 'BEGIN { print 20, 20; for (i = 0; i < 20; i++) { f = ""; for (j = 0; j < 20; j++) f = f " " (i * 7 + j * 3) % 11 - 5; print f } }' >veinte.txt
+{ printf '0\nveinte.txt\n'; yes "$(printf '3\n1\n2')" | head -n 524280; printf '0\n'; } >larga
+for formato in latex texto; do
+    (
+        # The sanitizers reserve more than any limit would allow.
+        [ -n "${ASAN_OPTIONS:-}" ] || ulimit -v 300000
+        "$programa" --formato $formato larga >out 2>err
+        echo $? >estado
+    )
+    { [ "$(cat estado)" = 2 ] && [ ! -s out ] && [ "$(wc -l <err)" = 1 ] &&
+        grep -q '^opfilas-solucion: la sesión es demasiado larga para escribir su solución: 174760 pasos sobre una matriz de 20 x 20 (a lo más 625)$' err; } ||
+        { echo "a session too long to write, --formato $formato: status $(cat estado)"; head -c 300 err; fallo=1; }
+done
+# A chain as long as the bound is written.
+{ printf '0\nveinte.txt\n'; yes "$(printf '3\n1\n2')" | head -n 1875; printf '0\n'; } >justa
+usa 0 'F₁ ↔ F₂' '' --formato texto justa
 
 # Output that cannot be written is not a solution.
 if [ -w /dev/full ]; then

@@ -7,10 +7,13 @@
 #include "runner/ejecutor.h"
 #include "solution/avisos.h"
 #include "solution/cadena.h"
+#include "solution/sistema.h"
 #include "solution/solucion.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -115,6 +118,78 @@ TEST_F(CadenaAleatoria, TheChainEndsOnTheMatrixThatStandsGroupedOrNot)
             agrupados += e.pasos.size();
         ASSERT_EQ(sueltos, agrupados);
     }
+}
+
+// The chain built as the session goes, the runner keeping neither the
+// steps nor the transcript.
+struct EnCurso {
+    Cadena cadena;
+    std::size_t largo;
+    bool demasiadoLarga;
+};
+
+EnCurso enCurso(const std::string& respuestas, std::size_t pasos, std::size_t entradas = SIZE_MAX)
+{
+    Encadenado encadenado(pasos, entradas);
+    Peticion p;
+    p.respuestas = respuestas;
+    p.sirve = [](const std::string&) { return std::optional<std::string>(COLUMNA); };
+    ejecutaOyendo(p, encadenado);
+    const std::size_t largo = encadenado.largo();
+    const bool larga = encadenado.demasiadoLarga();
+    return {std::move(encadenado).cadena(), largo, larga};
+}
+
+bool mismaCadena(const Cadena& a, const Cadena& b)
+{
+    const auto mismoEslabon = [](const Eslabon& x, const Eslabon& y) {
+        return flechas(Cadena{.eslabones = {x}}) == flechas(Cadena{.eslabones = {y}}) && x.efecto == y.efecto &&
+               x.matriz == y.matriz;
+    };
+    return a.empezada == b.empezada && a.origen == b.origen && a.archivo == b.archivo && a.inicial == b.inicial &&
+           std::equal(a.eslabones.begin(), a.eslabones.end(), b.eslabones.begin(), b.eslabones.end(), mismoEslabon) &&
+           a.noInvertible == b.noInvertible && a.corte == b.corte && a.pasoCortado == b.pasoCortado &&
+           pasoEnTexto(a.paso) == pasoEnTexto(b.paso);
+}
+
+TEST_F(CadenaAleatoria, AsTheSessionGoesTheChainIsTheSameOrTooLongByItsFinalLength)
+{
+    const char* const pasos[] = {"3\n1\n2\n", "2\n2\n-2\n1\n", "1\n2\n-1\n", "-1\n", "-1\n", "200\n", "1\n1\n65536\n"};
+    for (int sesion = 0; sesion < 300; ++sesion) {
+        std::string respuestas = azar() % 8 == 0 ? "1\n" : "0\nej.txt\n";
+        const int cuantos = static_cast<int>(azar() % 14);
+        for (int k = 0; k < cuantos; ++k)
+            respuestas += pasos[azar() % std::size(pasos)];
+        respuestas += azar() % 3 == 0 ? "100\n" : azar() % 2 == 0 ? "0\n" : "";
+        caso(respuestas);
+        const Cadena entera = cadenaDe(historiaDeSesion(respuestas, COLUMNA), false);
+        const std::size_t maximo = azar() % 6;
+        const EnCurso hecha = enCurso(respuestas, maximo);
+        ASSERT_EQ(hecha.largo, entera.eslabones.size());
+        ASSERT_EQ(hecha.demasiadoLarga, entera.eslabones.size() > maximo);
+        if (!hecha.demasiadoLarga)
+            ASSERT_TRUE(mismaCadena(hecha.cadena, entera));
+    }
+}
+
+TEST(Encadenado, TheBoundCountsTheArrowsThatStandAndTheEntriesOfTheirMatrices)
+{
+    const std::string tres = ARCHIVO + CAMBIA + CAMBIA + CAMBIA; // a 3 x 3: 9 entries each
+    const struct {
+        std::string respuestas;
+        std::size_t pasos, entradas;
+        bool larga;
+    } casos[] = {
+        {tres + "0\n", 3, SIZE_MAX, false},
+        {tres + "0\n", 2, SIZE_MAX, true},
+        {tres + DESHAZ + "0\n", 2, SIZE_MAX, false},
+        {tres + DESHAZ + DESHAZ + "0\n", 2, SIZE_MAX, false}, // one level: the second does nothing
+        {tres + CAMBIA + DESHAZ + "0\n", 2, SIZE_MAX, true},
+        {tres + "0\n", 10, 27, false},
+        {tres + "0\n", 10, 26, true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(enCurso(c.respuestas, c.pasos, c.entradas).demasiadoLarga, c.larga) << c.respuestas << c.pasos;
 }
 
 TEST(Agrupa, TheAdditionsFromOneRowThatClearOneColumnShareAnArrow)
@@ -262,4 +337,124 @@ TEST(Formatos, ASessionWithoutItsMatrixHasNothingToShow)
     EXPECT_NE(solucionEnTexto(h).find(SIN_MATRIZ), std::string::npos);
     EXPECT_NE(solucionEnMarkdown(h).find(SIN_MATRIZ), std::string::npos);
     EXPECT_NE(solucionEnLatex(h).find(SIN_MATRIZ), std::string::npos);
+}
+
+TEST(Html, AGradersVerdictAndNotesAboveTheChainEscapedAsEveryName)
+{
+    Historia h = historiaDeSesion(ARCHIVO + SUMA + "0\n");
+    h.archivo = "<b>&\"'.txt";
+    const Encabezado encabezado{"incorrecto", {"la meta no se alcanzó: <2 de 3>", "copia de «A & B»\x01"}};
+    const std::string html = solucionEnHtml(cadenaDe(h, false), {}, encabezado);
+    const std::size_t titulo = html.find("<h1>Solución: &lt;b&gt;&amp;&quot;&#39;.txt</h1>\n");
+    const std::size_t bloque = html.find("<section class=\"encabezado\">\n<p class=\"veredicto\">incorrecto</p>\n<ul>\n"
+                                         "<li>la meta no se alcanzó: &lt;2 de 3&gt;</li>\n<li>copia de «A &amp; B»?</li>\n"
+                                         "</ul>\n</section>\n<div class=\"cadena\">\n");
+    EXPECT_NE(titulo, std::string::npos) << html;
+    EXPECT_NE(bloque, std::string::npos) << html;
+    EXPECT_LT(titulo, bloque);
+    // Without one, nothing stands between the title and the chain.
+    EXPECT_NE(solucionEnHtml(h).find("</h1>\n<div class=\"cadena\">\n"), std::string::npos);
+    // An entry and an operation as a reader sees them: a minus sign, the
+    // fraction stacked with its text.
+    EXPECT_NE(html.find("<td>" + std::string("\xE2\x88\x92") + "4</td><td><span class=\"fr\"><span class=\"sr\">5/3</span>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<span class=\"op\">F₂ → F₂ + 8·F₁</span>"), std::string::npos);
+}
+
+namespace {
+
+// A matrix of integers and fractions written as "1 -1/2; 0 3".
+Matriz matrizDeTexto(const std::string& filas)
+{
+    Matriz a;
+    std::istringstream lineas(filas);
+    std::string fila;
+    while (std::getline(lineas, fila, ';')) {
+        std::istringstream entradas(fila);
+        std::string e;
+        int n = 0;
+        while (entradas >> e) {
+            const std::size_t barra = e.find('/');
+            a.entradas.push_back(normalDe(std::stoi(e.substr(0, barra)), barra == std::string::npos ? 1 : std::stoi(e.substr(barra + 1))));
+            ++n;
+        }
+        a.n = n;
+        ++a.m;
+    }
+    return a;
+}
+
+} // namespace
+
+TEST(Sistema, WhatTheReducedMatrixSays)
+{
+    const struct {
+        const char* matriz;
+        const char* texto;
+        const char* latex;
+    } casos[] = {
+        {"1 0 0 2; 0 1 0 -1/3; 0 0 1 0", "El sistema tiene una sola solución: x₁ = 2, x₂ = −1/3, x₃ = 0.",
+         "El sistema tiene una sola solución: $x_1 = 2$, $x_2 = -\\frac{1}{3}$, $x_3 = 0$."},
+        {"1 0 3 2; 0 1 -1 1; 0 0 0 0", "El sistema tiene infinitas soluciones: x₃ libre; x₁ = 2 − 3x₃, x₂ = 1 + x₃.",
+         "El sistema tiene infinitas soluciones: $x_3$ libre; $x_1 = 2 - 3x_3$, $x_2 = 1 + x_3$."},
+        {"1 -1/2 0 3/7 0; 0 0 1 -2 -5", "El sistema tiene infinitas soluciones: x₂, x₄ libres; x₁ = (1/2)x₂ − (3/7)x₄, x₃ = −5 + 2x₄.",
+         "El sistema tiene infinitas soluciones: $x_2$, $x_4$ libres; $x_1 = \\frac{1}{2}x_2 - \\frac{3}{7}x_4$, "
+         "$x_3 = -5 + 2x_4$."},
+        {"0 0 0; 0 0 0", "El sistema tiene infinitas soluciones: x₁, x₂ libres.",
+         "El sistema tiene infinitas soluciones: $x_1$, $x_2$ libres."},
+        {"1 2 0; 0 0 1; 0 0 0", "El sistema es incompatible: la fila 2 dice 0 = 1.",
+         "El sistema es incompatible: la fila 2 dice $0 = 1$."},
+        {"0 0 0 0 0 0 0 0 0 0 0 1 4", "El sistema tiene infinitas soluciones: x₁, x₂, x₃, x₄, x₅, x₆, x₇, x₈, x₉, x₁₀, x₁₁ libres; x₁₂ = 4.",
+         "El sistema tiene infinitas soluciones: $x_1$, $x_2$, $x_3$, $x_4$, $x_5$, $x_6$, $x_7$, $x_8$, $x_9$, $x_{10}$, $x_{11}$ libres; "
+         "$x_{12} = 4$."},
+    };
+    for (const auto& c : casos) {
+        const Sistema s = sistemaDe(matrizDeTexto(c.matriz));
+        EXPECT_EQ(fraseDelSistema(s, SISTEMA_EN_TEXTO), c.texto) << c.matriz;
+        EXPECT_EQ(sistemaEnTexto(matrizDeTexto(c.matriz)), c.texto) << c.matriz;
+    }
+    // What is not the reduced form says nothing of the system yet: a pivot
+    // not 1, an entry above a pivot, a row of zeros above a pivot, pivots
+    // out of order.
+    for (const char* matriz : {"2 0 1; 0 1 1", "1 1 1; 0 1 1", "0 0 0; 1 0 1", "0 1 1; 1 0 1"})
+        EXPECT_EQ(sistemaDe(matrizDeTexto(matriz)).tipo, Sistema::Tipo::noReducida) << matriz;
+
+    // In each format, after the chain.
+    for (const auto& c : casos) {
+        Historia h = historiaDeSesion(ARCHIVO + "0\n");
+        h.inicial = matrizDeTexto(c.matriz);
+        Opciones sistema;
+        sistema.sistema = true;
+        EXPECT_NE(solucionEnTexto(h, sistema).find(std::string("\n\n") + c.texto + "\n"), std::string::npos);
+        EXPECT_NE(solucionEnLatex(h, sistema).find(std::string("\n\\noindent ") + c.latex + "\n\\end{document}"), std::string::npos);
+        EXPECT_NE(solucionEnMarkdown(h, sistema).find(std::string("\n") + c.latex + "\n"), std::string::npos);
+        EXPECT_NE(solucionEnHtml(h, sistema).find("<p>El sistema "), std::string::npos);
+    }
+}
+
+TEST(Meta, TheTitleNamesTheGoalAndTheEndSaysWhetherTheSessionMetIt)
+{
+    const std::string reduce = "2\n2\n-3\n1\n1\n2\n-1/2\n2\n1\n-2\n2\n"; // the 2 x 2 typed, to the identity
+    const struct {
+        std::string respuestas;
+        Meta meta;
+        const char* aviso;
+    } casos[] = {
+        {"1\n2\n2\n1\n2\n3\n4\n" + reduce + "0\n", Meta::identidad, "Meta alcanzada."},
+        {"1\n2\n2\n1\n2\n3\n4\n" + reduce + "0\n", Meta::reducida, "Meta alcanzada."},
+        {"1\n2\n2\n1\n2\n3\n4\n0\n", Meta::escalonada, "Meta no alcanzada: no es escalonada: el pivote de la fila 2 no está a la derecha del de la fila 1."},
+        {"1\n2\n2\n1\n2\n3\n4\n100\n", Meta::reducida, "Meta no alcanzada: atajo: código 100."},
+        {"1\n2\n2\n1\n2\n3\n4\n200\n", Meta::identidad, "Meta no alcanzada: atajo: código 200."},
+    };
+    for (const auto& c : casos) {
+        Opciones opciones;
+        opciones.meta = c.meta;
+        const Historia h = historiaDeSesion(c.respuestas);
+        const std::string texto = solucionEnTexto(h, opciones);
+        EXPECT_EQ(primeraLinea(texto), std::string("Solución: teclado") + enElTitulo(c.meta)) << c.respuestas;
+        EXPECT_NE(texto.find(std::string("\n\n") + c.aviso + "\n"), std::string::npos) << texto;
+        EXPECT_NE(solucionEnLatex(h, opciones).find(std::string("\\noindent ") + c.aviso + "\n"), std::string::npos);
+        EXPECT_NE(solucionEnHtml(h, opciones).find(std::string("<p>") + c.aviso + "</p>"), std::string::npos);
+        EXPECT_EQ(primeraLinea(solucionEnMarkdown(h, opciones)), "# " + primeraLinea(texto));
+    }
 }

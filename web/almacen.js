@@ -46,10 +46,19 @@
     }
 
     // The lines typed in this session, how many of them were downloaded, the
-    // names of loaded files there was no room for, and the steps kept for
-    // "Rehacer" (historial.js), or null.
-    function guardaRespuestas(lineas, descargadas, sinGuardar, futuros) {
-        return escribe(RESPUESTAS, { lineas, descargadas, sinGuardar, futuros });
+    // names of loaded files there was no room for, the steps kept for
+    // "Rehacer" (historial.js) or null, and its summary for the reload offer:
+    // { pasos, archivo } (archivo: the data file's name, '' for a matrix
+    // typed, null before any matrix).
+    function guardaRespuestas(lineas, descargadas, sinGuardar, futuros, resumen) {
+        return escribe(RESPUESTAS, { lineas, descargadas, sinGuardar, futuros, resumen });
+    }
+
+    function resumenDe(resumen) {
+        if (!resumen || !Number.isInteger(resumen.pasos) || resumen.pasos < 0 ||
+            !(resumen.archivo === null || typeof resumen.archivo === 'string'))
+            return null;
+        return { pasos: resumen.pasos, archivo: resumen.archivo };
     }
 
     // Steps as historial.js keeps them, or null for what it did not write.
@@ -81,7 +90,7 @@
         return fuera;
     }
 
-    // What was kept, or null: { lineas, descargadas, sinGuardar, futuros, archivos: Map }.
+    // What was kept, or null: { lineas, descargadas, sinGuardar, futuros, resumen, archivos: Map }.
     function recupera() {
         const respuestas = lee(RESPUESTAS) || {};
         const archivos = lee(ARCHIVOS) || {};
@@ -94,7 +103,7 @@
             return null;
         const sinGuardar = Array.isArray(respuestas.sinGuardar) ? respuestas.sinGuardar.map(String) : [];
         return { lineas, descargadas: Number(respuestas.descargadas) || 0, sinGuardar, futuros: futurosDe(respuestas.futuros),
-                 archivos: mapa };
+                 resumen: resumenDe(respuestas.resumen), archivos: mapa };
     }
 
     function quita(clave) {

@@ -3,10 +3,12 @@
 // from the transcript. Each step keeps the lines of answers that reach it,
 // so that "Volver aquí" can start the session again with them; the steps
 // after it stay, greyed, for "Rehacer", until a new step replaces them.
+// Drawn when the page asks (dibuja): a replay of a hundred steps draws once.
 (function (raiz) {
     'use strict';
 
     const { tabla, cambiadas, elemento } = raiz.opfilas.matriz;
+    const CODIGO_DESHACER = -1;
 
     class Historial {
         // panel, seccion, lista: where the matrix and the steps go. al.lineas():
@@ -28,35 +30,49 @@
             this.pedido = null;
             this.futuros = vuelta && vuelta.futuros && vuelta.futuros.pasos.length > 0 ? vuelta.futuros : null;
             this.corte = vuelta ? vuelta.corte : 0;
+            this.porDibujar = { lista: false, panel: false };
             this.panel.textContent = '';
             this.panel.hidden = true;
             this.seccion.hidden = !this.futuros;
             this.dibujaLista();
         }
 
+        dibuja() {
+            if (this.porDibujar.lista)
+                this.dibujaLista();
+            if (this.porDibujar.panel)
+                this.muestraActual();
+            this.porDibujar = { lista: false, panel: false };
+        }
+
         suceso(s) {
             if (s.tipo === 'inicio') {
                 this.inicial = { m: s.m, n: s.n, entradas: s.entradas, origen: s.origen, archivo: s.archivo };
                 this.seccion.hidden = false;
-                this.muestraActual();
+                this.porDibujar.panel = true;
             } else if (s.tipo === 'pide') {
                 this.pedido = s;
             } else if (s.tipo === 'termina' && this.pedido) {
                 const antes = this.actual();
-                const paso = { texto: s.texto, efecto: s.efecto, lineas: this.pedido.lineas, m: s.m, n: s.n,
+                const paso = { texto: s.texto, efecto: s.efecto, codigo: this.pedido.codigo, lineas: this.pedido.lineas, m: s.m, n: s.n,
                                entradas: s.entradas, cambiadas: cambiadas(antes.entradas, s.entradas, s.n) };
                 this.pedido = null;
                 this.pasos.push(paso);
                 if (this.futuros && paso.lineas > this.corte)
                     this.futuros = null; // a new step: the ones undone are gone
-                this.dibujaLista();
-                this.muestraActual();
+                this.porDibujar = { lista: true, panel: true };
             } else if (s.tipo === 'fin' && this.pedido && (s.como === 'desbordamiento' || s.como === 'sinMemoria')) {
                 this.pasos.push({ texto: this.pedido.texto + (s.como === 'desbordamiento' ? ': desbordamiento' : ': sin memoria'),
                                   cortado: true });
                 this.pedido = null;
-                this.dibujaLista();
+                this.porDibujar.lista = true;
             }
+        }
+
+        // How many lines of answers reach the last step carried out (0: none).
+        lineasDelUltimoPaso() {
+            const hecho = this.pasos.filter(p => !p.cortado).pop();
+            return hecho ? hecho.lineas : 0;
         }
 
         // The matrix after the last step carried out, or the first.
@@ -76,20 +92,49 @@
         muestraActual() {
             const actual = this.actual();
             this.panel.textContent = '';
-            this.panel.append(tabla(actual, this.tituloDe(actual), actual.cambiadas));
+            const desliza = elemento('p', 'desliza', 'Más ancha que la pantalla: deslice la matriz de lado para ver sus ' +
+                                                     actual.n + ' columnas →');
+            this.panel.append(desliza, tabla(actual, this.tituloDe(actual), actual.cambiadas));
             this.panel.hidden = false;
+            // Measured once laid out: asking now would lay the page out twice.
+            this.medidor = this.medidor || new ResizeObserver(() => this.marcaDesborde());
+            this.medidor.disconnect();
+            this.medidor.observe(this.panel);
+            const t = this.panel.querySelector('table');
+            if (t)
+                this.medidor.observe(t);
         }
 
-        // The active steps, then those kept for "Rehacer", greyed.
+        // A panel narrower than its matrix says so (a phone shows no scroll bar).
+        marcaDesborde() {
+            const tabla = this.panel.querySelector('table');
+            const desborda = Boolean(tabla) && tabla.getBoundingClientRect().width > this.panel.clientWidth + 1;
+            this.panel.classList.toggle('desborda', desborda);
+        }
+
+        // The active steps, then those kept for "Rehacer", greyed. Steps
+        // only added since the last drawing are only appended.
         dibujaLista() {
-            this.lista.textContent = '';
-            this.pasos.forEach((paso, k) => this.lista.append(this.entrada(paso, k, false)));
+            const anadidos = !this.futuros && !this.conFuturos && this.lista.children.length === this.dibujados &&
+                             this.dibujados <= this.pasos.length;
+            if (!anadidos) {
+                this.lista.textContent = '';
+                this.dibujados = 0;
+            }
+            this.pasos.slice(this.dibujados).forEach((paso, k) => this.lista.append(this.entrada(paso, this.dibujados + k, false)));
+            this.dibujados = this.pasos.length;
+            this.conFuturos = Boolean(this.futuros);
             if (this.futuros)
                 this.futuros.pasos.forEach((paso, k) => this.lista.append(this.entrada(paso, this.pasos.length + k, true)));
         }
 
+        // Numbered by hand: a list's own markers stand outside the entry,
+        // where an entry laid out only when scrolled to does not paint.
         entrada(paso, k, futuro) {
             const li = elemento('li', futuro ? 'futuro' : '');
+            const numero = elemento('span', 'numero', (k + 1) + '.');
+            numero.setAttribute('aria-hidden', 'true');
+            li.append(numero);
             if (futuro)
                 li.setAttribute('aria-disabled', 'true');
             if (paso.cortado) {
@@ -100,6 +145,7 @@
             detalles.append(elemento('summary', '', paso.texto));
             // Drawn when first opened: a long session need not draw every matrix.
             detalles.addEventListener('toggle', () => {
+                li.classList.toggle('abierta', detalles.open);
                 if (detalles.open && detalles.children.length === 1)
                     detalles.append(tabla(paso, 'Tras ' + paso.texto, paso.cambiadas));
             });
@@ -132,9 +178,29 @@
             return { lineas: this.futuros.lineas, pasos };
         }
 
-        // The chain for printing: the first matrix and each step with the one after it.
+        // The chain for printing, as the worked solution has it: the first
+        // matrix and each step that stands with the one after it. An undo takes
+        // back the last row operation only when one came since the last undo:
+        // the program keeps a single level.
         cadena() {
-            return this.inicial ? [this.inicial, ...this.pasos.filter(p => !p.cortado)].map(p => ({ paso: p, titulo: this.tituloDe(p) })) : [];
+            if (!this.inicial)
+                return [];
+            const queda = [this.inicial];
+            let hayQueDeshacer = false;
+            for (const paso of this.pasos) {
+                if (paso.cortado || !['hecho', 'reducida', 'inversa'].includes(paso.efecto))
+                    continue;
+                if (paso.efecto === 'hecho' && paso.codigo === CODIGO_DESHACER) {
+                    if (hayQueDeshacer)
+                        queda.pop();
+                    hayQueDeshacer = false;
+                    continue;
+                }
+                queda.push(paso);
+                if (paso.efecto === 'hecho')
+                    hayQueDeshacer = true;
+            }
+            return queda.map(p => ({ paso: p, titulo: this.tituloDe(p) }));
         }
     }
 

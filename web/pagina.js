@@ -29,6 +29,7 @@
     const terminal = $('terminal'), transcripcion = $('transcripcion'), texto = $('texto');
     const respuesta = $('respuesta'), ayuda = $('ayuda'), lista = $('lista'), tarea = $('tarea');
     const campoOperacion = $('operacion'), avisoOperacion = $('operacionAviso'), avisoSolucion = $('solucionAviso');
+    const pregunta = $('pregunta'), opciones = $('opciones'), progreso = $('progreso');
 
     const actual = {
         archivos: new Map(),   // the working folder, the same for every session
@@ -37,22 +38,20 @@
         sesion: null,
         guarda: false,         // a session typed here, kept in the browser (not a replay)
         lineas: [],            // the lines typed in it
-        descargadas: 0,        // how many of them are in a download
+        descargadas: 0,        // how many of them are in a downloaded answers file
         nota: '',              // said again at the session's end
         avisoAlmacen: '',
         entrada: null,         // a replay's answers, whole
+        pregunta: null,        // what the program asks now
+        ofrecida: null,        // the session kept from an earlier visit, while offered
     };
     for (const [nombre, contenido] of Object.entries(modulos.ejemplos || {}))
         actual.archivos.set(nombre, Uint8Array.from(contenido, c => c.charCodeAt(0)));
 
-    // The prompt in view inside the transcript, both ways; and on a phone,
-    // while the work has the focus, the work one whole screen. Whoever writes
-    // on the Operación line needs no prompt, but the matrix, at the left.
+    // The end of the transcript in view, from its left margin as the
+    // program aligned it (the question is asked beside it); and on a phone,
+    // while the work has the focus, the work one whole screen.
     function muestraPregunta() {
-        const derecha = respuesta.getBoundingClientRect().right - transcripcion.getBoundingClientRect().left +
-                        transcripcion.scrollLeft + 16;
-        const operando = document.activeElement === campoOperacion;
-        transcripcion.scrollLeft = operando ? 0 : Math.max(0, derecha - transcripcion.clientWidth);
         transcripcion.scrollTop = transcripcion.scrollHeight;
         muestraTarea();
     }
@@ -79,6 +78,47 @@
         return 'La sesión terminó con estado ' + codigo + '.';
     }
 
+    // The transcript in blocks of whole lines, each laid out on its own
+    // and skipped while off screen: what a long session adds costs the same
+    // at its hundredth step as at its first.
+    const TROZO = 8192;
+    let abierto = null; // the last block, whose line may still be open
+    let alturaDeLinea = 0;
+
+    function anadeATranscripcion(nuevo) {
+        if (!abierto || abierto.parentNode !== texto) {
+            abierto = document.createElement('div');
+            texto.append(abierto);
+        }
+        const todo = abierto.textContent + nuevo;
+        let desde = 0;
+        while (todo.length - desde > TROZO) {
+            let corte = todo.lastIndexOf('\n', desde + TROZO);
+            if (corte < desde)
+                corte = todo.indexOf('\n', desde + TROZO);
+            if (corte < 0 || corte === todo.length - 1)
+                break;
+            texto.insertBefore(bloqueCerrado(todo.slice(desde, corte + 1)), abierto);
+            desde = corte + 1;
+        }
+        abierto.textContent = todo.slice(desde);
+    }
+
+    function bloqueCerrado(lineas) {
+        const bloque = document.createElement('div');
+        bloque.className = 'cerrado';
+        bloque.textContent = lineas;
+        alturaDeLinea = alturaDeLinea || parseFloat(getComputedStyle(transcripcion).lineHeight) || 18;
+        const cuantas = (lineas.match(/\n/g) || []).length;
+        bloque.style.containIntrinsicBlockSize = 'auto ' + (cuantas * alturaDeLinea) + 'px';
+        return bloque;
+    }
+
+    function vaciaTranscripcion() {
+        texto.textContent = '';
+        abierto = null;
+    }
+
     function dice(palabras, fallo = false) {
         estado.textContent = palabras;
         estado.classList.toggle('fallo', fallo);
@@ -102,20 +142,71 @@
         },
     });
 
+    // What the reload offer will say of this session.
+    function resumen() {
+        const s = actual.sesion;
+        return { pasos: historial.pasos.length, archivo: s && s.dimensiones ? s.archivoDeDatos || '' : null };
+    }
+
     function guardaRespuestas() {
         if (!actual.guarda)
             return;
-        if (!almacen.guardaRespuestas(actual.lineas, actual.descargadas, actual.sinGuardar, historial.guardables()) &&
+        if (!almacen.guardaRespuestas(actual.lineas, actual.descargadas, actual.sinGuardar, historial.guardables(), resumen()) &&
             !actual.avisoAlmacen) {
             actual.avisoAlmacen = 'Este navegador no guarda la sesión: descargue las respuestas antes de cerrar la página.';
             dice(actual.avisoAlmacen);
         }
     }
 
+    // The question asked, beside the answer: its words, and the menu's
+    // options or the folder's files (a tap answers with the name).
+    function muestraOpciones({ tipo, texto: palabras, opciones: lineas }) {
+        pregunta.textContent = palabras || 'Respuesta';
+        opciones.textContent = '';
+        opciones.className = tipo === 'archivo' ? 'archivos' : 'leyenda';
+        if (tipo === 'archivo') {
+            for (const nombre of [...actual.archivos.keys()].sort())
+                opciones.append(botonDeArchivo(nombre));
+        } else {
+            for (const [codigo, que] of lineas) {
+                const li = document.createElement('li');
+                li.append(Object.assign(document.createElement('b'), { textContent: codigo }), ' : ' + que);
+                opciones.append(li);
+            }
+        }
+        opciones.hidden = opciones.children.length === 0;
+    }
+
+    function botonDeArchivo(nombre) {
+        const elemento = document.createElement('li');
+        const boton = document.createElement('button');
+        boton.type = 'button';
+        boton.textContent = nombre;
+        boton.addEventListener('click', () => {
+            if (esperaA('archivo')) {
+                respuesta.value = ''; // a name typed before, answered instead
+                envia([{ texto: nombre }]);
+                respuesta.focus();
+            }
+        });
+        elemento.append(boton);
+        return elemento;
+    }
+
+    // What the program asks is drawn once it waits: a replay draws once.
+    function dibuja() {
+        historial.dibuja();
+        progreso.textContent = '';
+        if (actual.porGuardar) {
+            actual.porGuardar = false;
+            guardaRespuestas();
+        }
+    }
+
     // What the running session tells the page.
     const oyente = {
         muestra(nuevo) {
-            texto.append(document.createTextNode(nuevo));
+            anadeATranscripcion(nuevo);
             muestraPregunta();
         },
         campana() {
@@ -129,12 +220,21 @@
             document.body.dataset.pregunta = pregunta.tipo || '';
             ayuda.textContent = pregunta.ayuda;
             respuesta.disabled = false;
+            $('responder').hidden = false;
+            dibuja();
+            actual.pregunta = pregunta;
+            muestraOpciones(pregunta);
             activaArchivos();
+            muestraPregunta();
         },
         sigue() {
             document.body.dataset.esperando = '0';
             ayuda.textContent = '';
             activaArchivos();
+        },
+        avanza(leidas, quedan) {
+            progreso.textContent = 'Reproduciendo las respuestas anteriores… ' +
+                (quedan > 0 ? leidas + ' de ' + (leidas + quedan) + ' líneas.' : leidas + ' líneas.');
         },
         descarta(motivo, cuantas) {
             avisoOperacion.textContent = motivo;
@@ -144,20 +244,26 @@
         suceso(s) {
             historial.suceso(s);
             if (s.tipo === 'termina')
-                guardaRespuestas(); // the steps kept for "Rehacer" may be gone
+                actual.porGuardar = true; // the steps kept for "Rehacer" may be gone
         },
+        // The status and the final matrix stay in view, the transcript
+        // focused so that the keyboard scrolls it.
         termina(codigo) {
             respuesta.disabled = true;
+            $('responder').hidden = true;
+            opciones.hidden = true;
             document.body.dataset.esperando = '0';
             document.body.dataset.terminada = String(codigo);
             ayuda.textContent = '';
             dice(describeFin(codigo) + (actual.nota ? ' ' + actual.nota : ''), codigo !== 0);
-            transcripcion.scrollTop = transcripcion.scrollHeight;
+            dibuja();
             activaArchivos();
-            $('nueva').focus();
+            transcripcion.focus({ preventScroll: true });
+            muestraPregunta();
         },
         falla(motivo, arrancado) {
             respuesta.disabled = true;
+            progreso.textContent = '';
             const detalle = motivo && motivo.message ? motivo.message : String(motivo);
             dice((arrancado ? 'El programa se detuvo por un fallo del navegador (' : 'El programa no pudo arrancar en este navegador (') +
                  detalle + '). Pruebe con otro navegador actual o vuelva a abrir la página.', true);
@@ -168,7 +274,13 @@
     // of its standard input (a replay); lineas: lines typed before, typed
     // again; futuros: the steps kept for "Rehacer" meanwhile.
     function nuevaSesion({ entrada, lineas = [], nota = '', futuros = null } = {}) {
-        texto.textContent = '';
+        if (actual.sesion)
+            actual.sesion.abandona();
+        vaciaTranscripcion();
+        transcripcion.scrollLeft = 0;
+        progreso.textContent = '';
+        opciones.hidden = true;
+        $('responder').hidden = false;
         ayuda.textContent = '';
         avisoOperacion.textContent = '';
         respuesta.value = '';
@@ -217,15 +329,38 @@
         envia(leida.respuestas);
     }
 
+    // Only the answers hold the work: the other downloads leave it unsaved.
     function descarga(nombre, bytes) {
         modulos.descarga(bytes, nombre, 'text/plain');
+    }
+
+    function bajaRespuestas() {
+        if (!actual.sesion)
+            return;
+        descarga(nombreDeRespuestas(), actual.sesion.leidas.contenido());
         actual.descargadas = actual.lineas.length;
         guardaRespuestas();
     }
 
+    const nombreDeRespuestas = datos => nombreDeArchivo('respuestas', '.txt', datos);
+
+    // Steps typed that no downloaded answers file holds, here or in the
+    // session offered: how many, and how to download their answers; or null.
+    function pasosSinDescargar() {
+        const guardada = actual.ofrecida;
+        if (guardada) {
+            const bytes = new TextEncoder().encode(guardada.lineas.map(l => l + '\n').join(''));
+            const pasos = guardada.resumen ? guardada.resumen.pasos : 0;
+            return guardada.lineas.length > guardada.descargadas && pasos > 0
+                ? { pasos, baja: () => descarga(nombreDeRespuestas(guardada.resumen.archivo), bytes) } : null;
+        }
+        if (!actual.guarda || historial.lineasDelUltimoPaso() <= actual.descargadas)
+            return null;
+        return { pasos: historial.pasos.filter(p => !p.cortado).length, baja: bajaRespuestas };
+    }
+
     // respuestas-matriz.txt for a session that loaded matriz.txt.
-    function nombreDeArchivo(que, extension) {
-        const datos = actual.sesion && actual.sesion.archivoDeDatos;
+    function nombreDeArchivo(que, extension, datos = actual.sesion && actual.sesion.archivoDeDatos) {
         if (!datos || !actual.archivos.has(datos))
             return que + extension;
         const base = datos.replace(/\.[^.]*$/, '').replace(/[\\/:*?"<>|\x00-\x1f]/g, '_');
@@ -287,20 +422,10 @@
     // The folder's files; at the data file's prompt each name answers it.
     function muestraArchivos() {
         lista.textContent = '';
-        for (const nombre of [...actual.archivos.keys()].sort()) {
-            const elemento = document.createElement('li');
-            const boton = document.createElement('button');
-            boton.type = 'button';
-            boton.textContent = nombre;
-            boton.addEventListener('click', () => {
-                if (esperaA('archivo')) {
-                    envia([{ texto: nombre }]);
-                    respuesta.focus();
-                }
-            });
-            elemento.append(boton);
-            lista.append(elemento);
-        }
+        for (const nombre of [...actual.archivos.keys()].sort())
+            lista.append(botonDeArchivo(nombre));
+        if (esperaA('archivo'))
+            muestraOpciones(actual.pregunta);
         activaArchivos();
     }
 
@@ -308,6 +433,23 @@
         const responde = esperaA('archivo');
         for (const boton of lista.querySelectorAll('button'))
             boton.disabled = !responde;
+    }
+
+    // The name the program would open for this line, as it reads it (39
+    // bytes, trailing blanks and bytes beyond ASCII dropped); it is there, or
+    // nothing was typed (the keyboard follows), or it is explained and not sent.
+    function archivoQueFalta(linea) {
+        const bytes = new TextEncoder().encode(linea).subarray(0, 39);
+        let largo = bytes.length;
+        while (largo > 0 && (bytes[largo - 1] <= 32 || bytes[largo - 1] >= 128))
+            --largo;
+        const nombre = new TextDecoder().decode(bytes.subarray(0, largo));
+        if (nombre === '' || lote.archivoDe(actual.archivos, nombre))
+            return '';
+        const parecido = [...actual.archivos.keys()].sort().find(n => n.startsWith(nombre) || n.toLowerCase() === nombre.toLowerCase());
+        return 'No hay ningún archivo «' + nombre + '» en la carpeta de trabajo' +
+               (parecido ? ': ¿quería decir ' + parecido + '?' : '.') +
+               ' Pulse uno de los nombres o cárguelo con «Cargar archivos de datos»; no se ha enviado nada.';
     }
 
     const leeArchivo = async archivo => new Uint8Array(await archivo.arrayBuffer());
@@ -327,24 +469,36 @@
         muestraArchivos();
     }
 
+    // The kept session in words: its steps and its matrix's file.
+    function resumenEnPalabras({ pasos, archivo }, lineas) {
+        const cuantos = pasos === 1 ? '1 paso' : pasos + ' pasos';
+        if (archivo === null)
+            return lineas === 0 ? 'ninguna respuesta todavía' : 'sin matriz todavía (' + lineas + (lineas === 1 ? ' respuesta)' : ' respuestas)');
+        return cuantos + (archivo ? ' con la matriz de ' + archivo : ' con una matriz dada por teclado');
+    }
+
     // A session kept from an earlier visit: offered, never replayed unasked.
     function ofreceAnterior(guardada) {
         const partes = [];
-        if (guardada.lineas.length > 0)
+        if (guardada.resumen)
+            partes.push(resumenEnPalabras(guardada.resumen, guardada.lineas.length));
+        else if (guardada.lineas.length > 0)
             partes.push(guardada.lineas.length === 1 ? '1 respuesta' : guardada.lineas.length + ' respuestas');
         if (guardada.archivos.size > 0)
-            partes.push((guardada.archivos.size === 1 ? 'el archivo ' : 'los archivos ') +
+            partes.push((guardada.archivos.size === 1 ? 'el archivo cargado ' : 'los archivos cargados ') +
                         [...guardada.archivos.keys()].sort().join(', '));
-        let palabras = 'Este navegador guarda una sesión anterior: ' + partes.join(' y ') + '.';
+        let palabras = 'Este navegador guarda una sesión anterior: ' + partes.join('; ') + '.';
         if (guardada.sinGuardar.length > 0)
             palabras += ' No se guardaron ' + guardada.sinGuardar.join(', ') +
                         ': cárguelos con «Cargar archivos de datos» antes de continuar.';
         $('anteriorTexto').textContent = palabras;
         $('anterior').hidden = false;
+        actual.ofrecida = guardada;
         dice('Elija si continuar la sesión anterior o borrarla.');
         $('continuar').focus();
         $('continuar').onclick = () => {
             $('anterior').hidden = true;
+            actual.ofrecida = null;
             for (const [nombre, bytes] of guardada.archivos) {
                 actual.archivos.set(nombre, bytes);
                 actual.cargados.set(nombre, bytes);
@@ -358,6 +512,7 @@
         };
         $('borrar').onclick = () => {
             $('anterior').hidden = true;
+            actual.ofrecida = null;
             almacen.borra();
             nuevaSesion();
             respuesta.focus();
@@ -368,6 +523,12 @@
         if (evento.key === 'Enter') {
             evento.preventDefault();
             const linea = respuesta.value;
+            const falta = esperaA('archivo') ? archivoQueFalta(linea) : '';
+            if (falta) {
+                ayuda.textContent = falta; // a slip that would end the session
+                muestraPregunta();
+                return;
+            }
             respuesta.value = '';
             envia([{ texto: linea }]);
         }
@@ -381,7 +542,10 @@
     $('operar').addEventListener('submit', evento => {
         evento.preventDefault();
         aplicaOperacion();
+        campoOperacion.focus(); // a phone's keyboard stays open
     });
+    // A tap on "Aplicar" leaves the focus, and the keyboard, where they were.
+    $('operar').querySelector('button').addEventListener('mousedown', evento => evento.preventDefault());
 
     $('cargar').addEventListener('click', () => $('selector').click());
     $('selector').addEventListener('change', async evento => {
@@ -389,15 +553,40 @@
         evento.target.value = '';
         respuesta.focus();
     });
-    $('nueva').addEventListener('click', () => {
+    function empiezaOtra() {
         $('anterior').hidden = true; // a new session instead of the one offered
+        actual.ofrecida = null;
         nuevaSesion();
         respuesta.focus();
+    }
+
+    // Steps not downloaded are not dropped unasked.
+    const confirma = $('confirmaNueva');
+    let sinDescargar = null;
+    $('nueva').addEventListener('click', () => {
+        sinDescargar = pasosSinDescargar();
+        if (!sinDescargar) {
+            empiezaOtra();
+            return;
+        }
+        const { pasos } = sinDescargar;
+        $('confirmaTexto').textContent = (actual.ofrecida ? 'La sesión anterior tiene ' : 'Esta sesión tiene ') +
+            (pasos === 1 ? '1 paso que no está' : pasos + ' pasos que no están') +
+            ' en ninguna descarga de las respuestas. Una sesión nueva los borra de este navegador.';
+        confirma.showModal();
+        $('nuevaCancela').focus();
     });
-    $('bajarRespuestas').addEventListener('click', () => {
-        if (actual.sesion)
-            descarga(nombreDeArchivo('respuestas', '.txt'), actual.sesion.leidas.contenido());
+    $('nuevaConDescarga').addEventListener('click', () => {
+        sinDescargar.baja();
+        confirma.close();
+        empiezaOtra();
     });
+    $('nuevaSinDescarga').addEventListener('click', () => {
+        confirma.close();
+        empiezaOtra();
+    });
+    $('nuevaCancela').addEventListener('click', () => confirma.close());
+    $('bajarRespuestas').addEventListener('click', bajaRespuestas);
     $('bajarTranscripcion').addEventListener('click', () => {
         if (actual.sesion)
             descarga('transcripcion.txt', actual.sesion.salida.contenido());

@@ -6,7 +6,8 @@
 // the page what happens through the functions of `al`:
 //   muestra(texto)    text for the transcript on screen: output and echoed answers
 //   campana()         the program rang the bell
-//   espera(pregunta)  the program waits for an answer: { tipo, ayuda }
+//   espera(pregunta)  the program waits for an answer: { tipo, ayuda, texto, opciones }
+//                     (texto: the prompt's own words; opciones: its menu's lines, [codigo, texto])
 //   sigue()           the answer came, and the program goes on
 //   descarta(motivo, cuantas)  the answers still queued were dropped (so many lines):
 //                     the program asked something else
@@ -15,6 +16,9 @@
 //                     completed it included), what it gave, a refused answer, the end
 //   termina(codigo)   the run ended with this exit status
 //   falla(motivo, arrancado)  the program could not start, or stopped (an abort)
+//   avanza(leidas, quedan)    still replaying after a while: lines read, lines queued
+// What the program writes while it has answers to read at once (a replay)
+// is shown when it waits, or ends: nobody reads the screen in between.
 (function (raiz) {
     'use strict';
 
@@ -23,6 +27,20 @@
     const NUEVA_LINEA = 10, CAMPANA = 7;
     // Enough of the output since the last read to know the prompt, and the menu whole.
     const COLA_SALIDA = 4096;
+    // A replay hands the page back its thread this often, and says how far
+    // it has gone once it has taken this long: in words by 0.2 s.
+    const PAUSA_MS = 25, AVISO_MS = 100;
+    // A menu's option as the program prints it: "    -1 : deshacer operacion anterior."
+    const OPCION = /^ {0,8}(-?\d+) : +(\S.*?) *$/;
+
+    // The next task of the page's thread, without the clamping of timers.
+    const canal = new MessageChannel();
+    const despiertan = [];
+    canal.port1.onmessage = () => despiertan.shift()();
+    const siguienteTarea = () => new Promise(listo => {
+        despiertan.push(listo);
+        canal.port2.postMessage(0);
+    });
 
     // A growing byte buffer.
     class Bytes {
@@ -86,6 +104,10 @@
             this.lineaAbierta = false;        // the last read stopped within a line
             this.archivoDeDatos = null;       // the data file's name, as the program opened it
             this.terminada = false;
+            this.abandonada = false;          // another session took the page: this one ends
+            this.desde = performance.now();   // since the program last waited for someone
+            this.pausa = this.desde;          // when it last handed the thread back
+            this.leidasAlDespertar = 0;       // the lines read when it last waited
             this.arranca(archivos);
         }
 
@@ -125,6 +147,32 @@
             return this.despierta !== null;
         }
 
+        // Another session replaces this one: it shows nothing more and ends
+        // at its next read, as at the end of its input.
+        abandona() {
+            this.abandonada = true;
+            this.terminada = true;
+            this.cola = [];
+            if (this.despierta) {
+                const despierta = this.despierta;
+                this.despierta = null;
+                despierta();
+            }
+        }
+
+        // Time to hand the thread back? Asked without waiting: an await
+        // lets the page run, and lines come meanwhile.
+        debeRespirar() {
+            return performance.now() - this.pausa >= PAUSA_MS;
+        }
+
+        async respira() {
+            await siguienteTarea();
+            this.pausa = performance.now();
+            if (this.pausa - this.desde > AVISO_MS && !this.terminada)
+                this.al.avanza(this.lineasLeidas, this.cola.length);
+        }
+
         muestra() {
             if (this.porMostrar === '')
                 return;
@@ -144,7 +192,8 @@
             this.porMostrar += partes[0];
             for (const parte of partes.slice(1)) {
                 this.campanaDesdeLectura = true;
-                this.muestra();
+                if (this.cola.length === 0 && !this.fin)
+                    this.muestra();
                 this.al.campana();
                 this.porMostrar += parte;
             }
@@ -169,11 +218,15 @@
         pregunta() {
             const salida = this.desdeLectura.replace(/\u0007/g, '');
             const tipo = tipoDePregunta(salida);
-            return { tipo, ayuda: ayudaTrasRechazo(tipo, { campana: this.campanaDesdeLectura, rechazada: this.rechazada }) };
+            const lineas = salida.split('\n');
+            const texto = lineas[lineas.length - 1].trim().replace(/ {2,}/g, ' ');
+            const opciones = tipo === 'menu' || tipo === 'unoCero'
+                ? lineas.map(linea => OPCION.exec(linea)).filter(Boolean).map(o => [o[1], o[2]]) : [];
+            return { tipo, texto, opciones,
+                     ayuda: ayudaTrasRechazo(tipo, { campana: this.campanaDesdeLectura, rechazada: this.rechazada }) };
         }
 
         async leeLinea(heap, destino, limite) {
-            this.muestra();
             const pregunta = this.pregunta();
             this.tipo = pregunta.tipo;
             this.desdeLectura = '';
@@ -181,16 +234,27 @@
             this.campanaDesdeLectura = false;
             let avisada = false;
             for (;;) {
+                if (this.abandonada)
+                    return 0;
                 const k = cuantosToma(this.pendiente, limite - 1, this.fin);
                 if (k > 0 || this.fin) {
                     if (avisada)
                         this.al.sigue();
-                    return this.toma(heap, destino, k);
+                    if (this.debeRespirar())
+                        await this.respira();
+                    return this.abandonada ? 0 : this.toma(heap, destino, k);
                 }
                 if (this.cola.length > 0) {
                     this.teclea(this.cola.shift());
                     continue;
                 }
+                // The drawing of a replay is a task of its own.
+                if (this.debeRespirar() || this.lineasLeidas - this.leidasAlDespertar > 1) {
+                    this.leidasAlDespertar = this.lineasLeidas;
+                    await this.respira();
+                    continue;
+                }
+                this.muestra();
                 await new Promise(despierta => {
                     this.despierta = despierta;
                     if (!avisada) {
@@ -198,6 +262,8 @@
                         this.al.espera(pregunta); // waiting already, so an answer can come at once
                     }
                 });
+                this.desde = this.pausa = performance.now();
+                this.leidasAlDespertar = this.lineasLeidas;
             }
         }
 
@@ -210,7 +276,6 @@
                 return;
             }
             this.porMostrar += texto + '\n';
-            this.muestra();
             this.pendiente = une(this.pendiente, new TextEncoder().encode(texto + '\n'));
         }
 
