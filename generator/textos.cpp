@@ -210,10 +210,12 @@ std::string paraCorregir(const Pedido& p, const Ejercicio& e)
 // without .\ before it.
 std::string ordenesDe(const Pedido& p, const Ejercicio& e)
 {
-    // The bar of a system before its last column; of an inverse, before I.
+    // A system read as one, its bar before the last column and its solution
+    // at the end; an inverse with its bar before I.
     const bool conBarra = esSistema(p.tipo) || p.tipo == Tipo::inversa;
-    const int barra = p.tipo == Tipo::inversa ? p.columnas : 1;
-    const std::string solucion = " --barra " + std::to_string(barra) + " respuestas.txt > solucion.tex";
+    const std::string opciones = esSistema(p.tipo) ? " --sistema" : " --barra " + std::to_string(p.columnas);
+    const std::string solucion =
+        opciones + " --meta " + nombreDeMeta(p.objetivo) + " respuestas.txt > solucion.tex";
     std::string s = "Para comprobar la solución de referencia, en esta carpeta:\n"
                     "\n"
                     "  opfilas < respuestas.txt > salida.txt\n"
@@ -224,9 +226,11 @@ std::string ordenesDe(const Pedido& p, const Ejercicio& e)
                     "\n  opfilas-corrige " + paraCorregir(p, e) + "\n";
     if (conBarra)
         s += "\n" +
-             parrafo("La solución desarrollada en LaTeX, con la barra antes de " +
-                     std::string(barra == 1 ? "la última columna" : "las " + std::to_string(barra) + " últimas columnas") +
-                     ":") +
+             parrafo(esSistema(p.tipo) ? "La solución desarrollada en LaTeX, como sistema: con la barra antes de la "
+                                         "última columna y, al final, lo que la forma reducida dice de sus soluciones; "
+                                         "y si alcanzó la meta:"
+                                       : "La solución desarrollada en LaTeX, con la barra antes de las " +
+                                             std::to_string(p.columnas) + " últimas columnas; y si alcanzó la meta:") +
              "\n  opfilas-solucion" + solucion + "\n";
     s += "\n" +
          parrafo(std::string("En Windows, las mismas órdenes, en cmd o en PowerShell, ") + DESCOMPRIMIDO +

@@ -3,7 +3,9 @@
 # writes, replayed by the built program in its docente/ folder, gives
 # esperado.txt byte for byte with status 0, and is graded correct by the
 # built grader, alone and with its class in one run, by the commands of
-# corrige.txt, and ficha.txt's opfilas-solucion writes its solution; alumno/ holds the task and the data file alone; the same seed
+# corrige.txt, and ficha.txt's opfilas-solucion writes its solution, which
+# meets the goal and, for a system, ends with what its reduced form says
+# of it; alumno/ holds the task and the data file alone; the same seed
 # gives the same folders; a class of 30 with answers mixed from its
 # exercises and another class's is graded each file on its own exercise; a
 # bad request ends with status 2, one line on standard error and nothing
@@ -27,7 +29,7 @@ ordenes() { sed -n 's|^  opfilas-corrige |"$corrige" |p' "$1"; }
 # files. $2 is a scratch folder, where the class's command of corrige.txt is
 # run on every reference solution at once.
 comprueba() {
-    local clase=$1 aparte=$2 docente alumno salida estado archivos datos ejercicio escrita orden=""
+    local clase=$1 aparte=$2 docente alumno salida estado archivos datos ejercicio escrita tipo dice orden=""
     mkdir -p "$aparte/entregas"
     while IFS= read -r docente <&3; do
         salida=$(cd "$docente" && "$programa" <respuestas.txt 2>&1 >salida.txt; echo "status $?")
@@ -45,8 +47,19 @@ comprueba() {
         escrita=${escrita% > solucion.tex}
         if grep -q "solución desarrollada" "$docente/ficha.txt" || [ -n "$escrita" ]; then
             # shellcheck disable=SC2086
-            salida=$(cd "$docente" && "$solucion" $escrita 2>&1 >/dev/null; echo "status $?")
+            salida=$(cd "$docente" && "$solucion" $escrita 2>&1 >"$aparte/solucion.tex"; echo "status $?")
             [ "$salida" = "status 0" ] || falla "$docente: ficha.txt's opfilas-solucion $escrita: $salida"
+            grep -qxF '\noindent Meta alcanzada.' "$aparte/solucion.tex" || falla "$docente: the reference solution does not meet its goal"
+            # A system's ends with what its reduced form says, as the sheet does.
+            tipo=$(sed -n 's/^Tipo \(sistema-[a-z]*\), objetivo \([a-z]*\),.*/\1 \2/p' "$docente/ficha.txt")
+            case $tipo in
+            "") dice=Meta ;;
+            *" escalonada" | *" triangular") dice="aún no dice la solución del sistema" ;;
+            sistema-determinado*) dice="El sistema tiene una sola solución: " ;;
+            sistema-indeterminado*) dice="El sistema tiene infinitas soluciones: " ;;
+            sistema-incompatible*) dice="El sistema es incompatible: la fila " ;;
+            esac
+            tail -n 2 "$aparte/solucion.tex" | grep -qF "$dice" || falla "$docente ($tipo): the worked solution ends: $(tail -n 2 "$aparte/solucion.tex")"
         fi
         alumno=$(dirname "$docente")/alumno
         archivos=$(cd "$alumno" && ls | sort | tr '\n' ' ')
@@ -90,6 +103,7 @@ done <<'FIN'
 --filas 3 --columnas 4 --tipo sistema-determinado --cantidad 3
 --filas 3 --columnas 5 --tipo sistema-indeterminado --cantidad 3
 --filas 4 --columnas 4 --tipo sistema-incompatible --cantidad 3
+--filas 3 --columnas 5 --tipo sistema-indeterminado --objetivo escalonada --cantidad 2
 --filas 3 --columnas 3 --tipo inversa --cantidad 3
 --filas 12 --columnas 12 --tipo inversa
 FIN
