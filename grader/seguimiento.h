@@ -12,8 +12,8 @@ namespace corrector {
 // A session followed step by step as its dialogue tells it, keeping only
 // what judging needs: its start, the matrix it judges, where the goal was
 // first met and last lost, a shortcut, its counts and the name of each step.
-// Not the matrices on its way: a file of a million row swaps is graded in
-// the memory of a few matrices.
+// Not the matrices on its way: a file of a hundred thousand row swaps is
+// graded in the memory of a few matrices.
 class Seguimiento {
 public:
     // Steps are numbered as the session asked them at the menu, from 1.
@@ -48,7 +48,7 @@ public:
     int pasos() const { return pasos_; }                        // row operations carried out, undone ones too
     int deshaceres() const { return deshaceres_; }
     int rechazos() const { return rechazos_; }
-    const std::vector<std::string>& operaciones() const { return operaciones_; }
+    // Each step's name, given away: the verdict keeps them.
     std::vector<std::string> sueltaOperaciones() { return std::move(operaciones_); }
     bool juzgando() const { return camino_.has_value(); }
     // Judged against the goal: nothing when juzga was not called.
@@ -56,7 +56,6 @@ public:
 
 private:
     void cierraPendiente();
-
 
     bool empezada_ = false;
     Origen origen_ = Origen::teclado;

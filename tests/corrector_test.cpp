@@ -330,7 +330,12 @@ TEST(Corrige, EncodingsThatEditorsSaveAreGradedAsTheirText)
     }
 }
 
-#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OPFILAS_CON_ASAN
+#endif
+#endif
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__) && !defined(OPFILAS_CON_ASAN)
 // A file whose grading cannot be held within the memory the process may
 // have is an error of its own; the storage it took is given back and the
 // next file is graded as ever. Run in a child whose address space is

@@ -142,9 +142,13 @@ EnCurso enCurso(const std::string& respuestas, std::size_t pasos, std::size_t en
 
 bool mismaCadena(const Cadena& a, const Cadena& b)
 {
-    const auto mismoEslabon = [](const Eslabon& x, const Eslabon& y) {
-        return flechas(Cadena{.eslabones = {x}}) == flechas(Cadena{.eslabones = {y}}) && x.efecto == y.efecto &&
-               x.matriz == y.matriz;
+    const auto flecha = [](const Eslabon& e) {
+        Cadena sola;
+        sola.eslabones = {e};
+        return flechas(sola);
+    };
+    const auto mismoEslabon = [&flecha](const Eslabon& x, const Eslabon& y) {
+        return flecha(x) == flecha(y) && x.efecto == y.efecto && x.matriz == y.matriz;
     };
     return a.empezada == b.empezada && a.origen == b.origen && a.archivo == b.archivo && a.inicial == b.inicial &&
            std::equal(a.eslabones.begin(), a.eslabones.end(), b.eslabones.begin(), b.eslabones.end(), mismoEslabon) &&
@@ -167,8 +171,9 @@ TEST_F(CadenaAleatoria, AsTheSessionGoesTheChainIsTheSameOrTooLongByItsFinalLeng
         const EnCurso hecha = enCurso(respuestas, maximo);
         ASSERT_EQ(hecha.largo, entera.eslabones.size());
         ASSERT_EQ(hecha.demasiadoLarga, entera.eslabones.size() > maximo);
-        if (!hecha.demasiadoLarga)
+        if (!hecha.demasiadoLarga) {
             ASSERT_TRUE(mismaCadena(hecha.cadena, entera));
+        }
     }
 }
 
