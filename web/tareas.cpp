@@ -8,6 +8,7 @@
 #include "web/encargo.h"
 
 #include "grader/califica.h"
+#include "grader/copias.h"
 #include "grader/csv.h"
 #include "grader/ejercicio.h"
 #include "grader/tabla.h"
@@ -82,6 +83,7 @@ int corrige()
     if (!respuestas.error.empty()) {
         Empaque empaque;
         empaque.corregido({archivo, "", sinCalificar(respuestas.error)});
+        empaque.texto("");
         entrega("corregido", empaque.bytes());
         return 0;
     }
@@ -95,14 +97,16 @@ int corrige()
     opciones.meta = metaPedida();
     const bool acaba = datoDelEncargo("menu") == "1";
     sirveSiempre(&datos);
-    repite(respuestas.texto, [archivo, e, opciones, acaba, nota = respuestas.nota](const Historia& h) {
+    repite(respuestas.texto, [archivo, e, opciones, acaba, nota = respuestas.nota, texto = respuestas.texto](const Historia& h) {
         Repeticion r{h};
         r.acabaEnElMenu = h.empezada && h.terminada && h.fin == Fin::finDeEntrada && acaba;
         Veredicto v = califica(r, e, opciones);
         if (!nota.empty())
             v.notas.push_back(nota);
+        // The answers go with it, so that the table can tell copies as the command does.
         Empaque empaque;
         empaque.corregido({archivo, "", std::move(v)});
+        empaque.texto(texto);
         entrega("corregido", empaque.bytes());
     });
 }
@@ -122,8 +126,12 @@ int tabla()
     const std::string todos = datoDelEncargo("corregidos");
     Desempaque desempaque(todos);
     std::vector<Corregido> resultados;
-    while (desempaque.quedan())
+    std::vector<std::string> respuestas;
+    while (desempaque.quedan()) {
         resultados.push_back(desempaque.corregido());
+        respuestas.push_back(desempaque.texto());
+    }
+    anotaCopias(resultados, respuestas);
     ordena(resultados);
     entrega("tabla", tablaEnTexto(resultados, false));
     entrega("csv", tablaEnCsv(resultados, Dialecto::rfc4180, false));
