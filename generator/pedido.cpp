@@ -259,15 +259,15 @@ std::string poneParticipantes(Pedido& p, std::vector<Participante> participantes
                              std::all_of(x.numero.begin(), x.numero.end(), [](char c) { return c >= '0' && c <= '9'; });
         // The number names a folder: nothing but digits goes into its name.
         if (!digitos)
-            return "el participante " + entreComillas(x.numero) + " de la hoja no tiene un número de participante";
+            return "el participante " + entreComillas(x.numero) + " no tiene un número de participante";
         const auto mismo = [&](const Participante& y) { return y.numero == x.numero; };
         if (std::none_of(unicos.begin(), unicos.end(), mismo))
             unicos.push_back(std::move(x));
     }
     if (unicos.empty())
-        return "la hoja no tiene ningún participante";
+        return "no tiene ningún participante";
     if (unicos.size() > 999)
-        return "la hoja tiene " + std::to_string(unicos.size()) + " participantes: a lo sumo 999 ejercicios";
+        return "tiene " + std::to_string(unicos.size()) + " participantes: a lo sumo 999 ejercicios";
     p.cantidad = static_cast<int>(unicos.size());
     p.participantes = std::move(unicos);
     return "";

@@ -38,7 +38,8 @@ struct Pedido {
 };
 
 // The class's participants from the sheet, cantidad as many: a message
-// when they cannot be one exercise's each, empty when they can.
+// of what the sheet lacks when they cannot be one exercise's each, empty
+// when they can.
 std::string poneParticipantes(Pedido& p, std::vector<Participante> participantes);
 
 // The matrix the exercise writes: for the inverse, A beside the identity.

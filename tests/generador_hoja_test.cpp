@@ -52,10 +52,10 @@ TEST(GeneradorConHoja, OneExercisePerParticipantOnce)
         std::vector<Participante> participantes;
         const char* dice;
     } casos[] = {
-        {{}, "la hoja no tiene ningún participante"},
-        {{{"20001", "Ana"}, {"../x", "Beto"}}, "«../x» de la hoja no tiene un número de participante"},
-        {{{"", "Beto"}}, "«» de la hoja no tiene un número"},
-        {{{"12a", "Beto"}}, "«12a» de la hoja no tiene un número"},
+        {{}, "no tiene ningún participante"},
+        {{{"20001", "Ana"}, {"../x", "Beto"}}, "el participante «../x» no tiene un número de participante"},
+        {{{"", "Beto"}}, "«» no tiene un número"},
+        {{{"12a", "Beto"}}, "«12a» no tiene un número"},
         {{{std::string(21, '1'), "Beto"}}, "no tiene un número"},
     };
     for (const auto& c : casos) {
@@ -67,7 +67,7 @@ TEST(GeneradorConHoja, OneExercisePerParticipantOnce)
     for (int k = 0; k < 1000; ++k)
         muchos.push_back({std::to_string(k), ""});
     Pedido otro;
-    EXPECT_EQ(poneParticipantes(otro, muchos), "la hoja tiene 1000 participantes: a lo sumo 999 ejercicios");
+    EXPECT_EQ(poneParticipantes(otro, muchos), "tiene 1000 participantes: a lo sumo 999 ejercicios");
 }
 
 TEST(GeneradorConHoja, EachFolderAndTextSaysWhoseItIs)
