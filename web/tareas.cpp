@@ -17,6 +17,7 @@
 #include "solution/solucion.h"
 #include "web/intercambio.h"
 #include "web/repeticion.h"
+#include "web/tutor.h"
 
 #include <optional>
 
@@ -60,9 +61,7 @@ int ejercicio()
             return;
         }
         Empaque empaque;
-        empaque.matriz(e->inicial);
-        empaque.entero(e->reducida.has_value());
-        empaque.matriz(e->reducida.value_or(Matriz{}));
+        empaque.ejercicio(*e);
         entrega("ejercicio", empaque.bytes());
     });
 }
@@ -89,10 +88,7 @@ int corrige()
     }
     const std::string ejercicio = datoDelEncargo("ejercicio");
     Desempaque desempaque(ejercicio);
-    Ejercicio e{datoDelEncargo("nombre"), datos, desempaque.matriz(), std::nullopt};
-    const bool hayReducida = desempaque.entero() != 0;
-    if (const Matriz reducida = desempaque.matriz(); hayReducida)
-        e.reducida = reducida;
+    const Ejercicio e = desempaque.ejercicio(datoDelEncargo("nombre"), datos);
     Opciones opciones;
     opciones.meta = metaPedida();
     const bool acaba = datoDelEncargo("menu") == "1";
@@ -156,6 +152,12 @@ int cumpleEncargo(Encargo encargo)
         return tabla();
     case Encargo::respuestas:
         return leeRespuestas();
+    case Encargo::metas:
+        return entregaMetas();
+    case Encargo::referencia:
+        return entregaReferencia();
+    case Encargo::consejo:
+        return entregaConsejo();
     case Encargo::sesion:
         break;
     }
