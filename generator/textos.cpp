@@ -118,8 +118,8 @@ std::string enLaPagina(const Pedido& p, const std::string& archivo)
 {
     return punto("En la página de opfilas (su index.html, o la dirección donde la publicó tu docente): con «Cargar "
                  "archivos de datos» elige " + archivo + ". Después, en la barra de direcciones, añade a la "
-                 "dirección de la página, justo tras index.html, lo que va desde # en esta línea, y pulsa Intro "
-                 "(si la página no cambia, vuelve a cargarla):") +
+                 "dirección de la página, justo tras index.html, lo que va desde # en esta línea; pulsa Intro y "
+                 "vuelve a cargar la página:") +
            "\n      " + direccionDeLaPagina(p.objetivo, archivo, esSistema(p.tipo)) + "\n\n" +
            parrafo("La página empieza entonces la sesión con " + archivo + " y, tras cada paso, dice cuánto falta para "
                    "la meta del ejercicio y cuándo la alcanzas" +
