@@ -4,6 +4,7 @@
 #include "grader/archivos.h"
 #include "grader/clase.h"
 #include "grader/copias.h"
+#include "grader/duenos.h"
 #include "grader/csv.h"
 #include "grader/hoja.h"
 #include "grader/linea.h"
@@ -42,6 +43,7 @@ struct Preparado {
     Opciones opciones;
     bool clase = false;
     std::string error;
+    Duenos duenos = {}; // a class's exercises that its key gives to a participant
 };
 
 Preparado deUnArchivo(const Orden& orden)
@@ -100,6 +102,8 @@ Preparado deUnaClase(const Orden& orden)
                       ", no es un archivo de datos de una matriz";
             return p;
         }
+        if (!datos.participante.empty())
+            p.duenos[datos.rotulo] = {datos.participante, datos.nombreDelParticipante};
         ejercicio->rotulo = std::move(datos.rotulo);
         p.ejercicios.push_back(std::move(*ejercicio));
     }
@@ -211,6 +215,12 @@ int corrigeTodo(const Orden& orden)
     for (std::size_t k = 0; k < entregas.size(); ++k)
         resultados.push_back(corregido(entregas[k], p, respuestas[k], conRetroalimentacion ? &cadenas : nullptr));
     anotaCopias(resultados, respuestas);
+    // Whose exercise each file solved: by the sheet's participants when
+    // the key names them, else only noted when students share one.
+    if (!orden.hoja.empty() && !p.duenos.empty())
+        juzgaDuenos(resultados, p.duenos);
+    else if (p.clase)
+        anotaMismoEjercicio(resultados);
     ordena(resultados);
 
     const Recuento recuento = recuentoDe(resultados);
