@@ -333,6 +333,10 @@ TEST(Nombres, ADataFilesNameCannotBreakTheDocument)
               std::string::npos);
     EXPECT_EQ(primeraLinea(solucionEnMarkdown(h)), "# Solución: a\\_b\\#%\\&\\~^{}\\$\\\\\\<\\`\\*\\>ñ×??.txt");
     EXPECT_EQ(primeraLinea(solucionEnTexto(h)), "Solución: a_b#%&~^{}$\\<`*>ñ×??.txt");
+    // A name as macOS writes it, each accent a mark after its letter: the
+    // letters the font has, composed; a mark on no such letter, a "?".
+    h.archivo = "An\xCC\x83o C\xCC\xA7" "e\xCC\x81u\xCC\x88 \xCC\x81q\xCC\x83.txt";
+    EXPECT_NE(solucionEnLatex(h).find("\\texttt{Año Çéü ?q?.txt}"), std::string::npos);
 }
 
 TEST(Formatos, ASessionWithoutItsMatrixHasNothingToShow)
