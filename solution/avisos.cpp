@@ -15,7 +15,7 @@ std::string enQuePaso(const Cadena& cadena, const std::string& operacion)
 {
     if (cadena.pasoCortado == 0)
         return "";
-    const Paso& paso = cadena.paso;
+    const Paso& paso = cadena.enCurso;
     std::string que = operacion;
     if (paso.codigo == CODIGO_REDUCIDA)
         que = nombreDelEfecto(paso, Efecto::reducida);

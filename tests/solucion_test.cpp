@@ -153,7 +153,7 @@ bool mismaCadena(const Cadena& a, const Cadena& b)
     return a.empezada == b.empezada && a.origen == b.origen && a.archivo == b.archivo && a.inicial == b.inicial &&
            std::equal(a.eslabones.begin(), a.eslabones.end(), b.eslabones.begin(), b.eslabones.end(), mismoEslabon) &&
            a.noInvertible == b.noInvertible && a.corte == b.corte && a.pasoCortado == b.pasoCortado &&
-           pasoEnTexto(a.paso) == pasoEnTexto(b.paso);
+           pasoEnTexto(a.enCurso) == pasoEnTexto(b.enCurso);
 }
 
 TEST_F(CadenaAleatoria, AsTheSessionGoesTheChainIsTheSameOrTooLongByItsFinalLength)
