@@ -38,12 +38,14 @@ fuzz:
 	cmake --build build-fuzz -j $(NUCLEOS)
 	fuzz/corre.sh $(CURDIR)/build-fuzz/fuzz $(FUZZ_SEGUNDOS)
 
-# The benchmarks (Google Benchmark), out of the default build, and the
-# grader against one process per answers file.
+# The benchmarks (Google Benchmark), out of the default build, the grader
+# against one process per answers file, and with a platform's sheet and the
+# feedback files against without.
 bench:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(NUCLEOS) --target bench_opfilas bench_generador opfilas opfilas-corrige
 	python3 bench/corrige.py $(BUILD)
+	python3 bench/hoja.py $(BUILD)
 
 # The Debian package, opfilas_<version>_<arch>.deb, left in the current folder.
 package:

@@ -11,10 +11,15 @@ namespace comandos {
 
 std::string usoDe(const Comando& c) { return c.antes + opcionesEnUso(c.opciones) + c.despues; }
 
-int falla(const Comando& c, const std::string& mensaje, int estado)
+void avisa(const Comando& c, const std::string& mensaje)
 {
     // What was typed may hold anything; the terminal gets one legible line.
     std::fprintf(stderr, "%s: %s\n", c.nombre.c_str(), legible(mensaje, "?").c_str());
+}
+
+int falla(const Comando& c, const std::string& mensaje, int estado)
+{
+    avisa(c, mensaje);
     return estado;
 }
 

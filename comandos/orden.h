@@ -36,6 +36,10 @@ int rechaza(const Comando& c, const std::string& mensaje);
 // error, and the status given.
 int falla(const Comando& c, const std::string& mensaje, int estado);
 
+// A word on the run that is no failure: "<orden>: <mensaje>" on standard
+// error.
+void avisa(const Comando& c, const std::string& mensaje);
+
 // Closes standard output and checks it: estado when every write went out,
 // else the one line and 2.
 int cierra(const Comando& c, int estado);

@@ -1,8 +1,9 @@
 // opfilas-ejercicio: row-reduction exercises that reduce cleanly by hand,
 // one for each student, with the teacher's reference solution replayed by
 // the program itself.
-#include "generator/escritura.h"
 #include "generator/programa.h"
+#include "generator/textos.h"
+#include "services/escritura.h"
 #include "services/plataforma.h"
 #include "services/salida.h"
 
@@ -41,7 +42,7 @@ int genera(const Pedido& p)
     const Generacion g = generaEjercicios(p, programa);
     if (!g.error.empty())
         return falla(g.error, g.estado);
-    if (const std::string no = escribe(p.carpeta, archivosDe(p, g.ejercicios, programa)); !no.empty())
+    if (const std::string no = escribeArchivos(p.carpeta, archivosDe(p, g.ejercicios, programa)); !no.empty())
         return falla(no, 1);
     const std::string cuantos = p.cantidad > 0 ? std::to_string(p.cantidad) + " ejercicios escritos" : "Ejercicio escrito";
     const std::string resumen = cuantos + " en " + p.carpeta + " (semilla " + std::to_string(p.semilla) + ").\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/ejercicio.h"
+#include "services/escritura.h"
 
 #include <string>
 #include <vector>
@@ -9,10 +10,7 @@ namespace generador {
 
 // The files of the exercises, in memory: each with its path under the
 // teacher's folder.
-struct Archivo {
-    std::string ruta; // with '/' between folders
-    std::string bytes;
-};
+using Archivo = ArchivoNuevo;
 
 std::vector<Archivo> archivosDe(const Pedido& p, const std::vector<Ejercicio>& ejercicios, const Programa& programa);
 

@@ -121,8 +121,12 @@ Veredicto califica(const Repeticion& repeticion, const Ejercicio& ejercicio, con
 {
     const Historia& h = repeticion.historia;
     const bool suya = h.empezada && h.inicial == ejercicio.inicial;
-    return calificaSeguida(seguimientoDe(h, suya ? std::optional<Meta>(opciones.meta) : std::nullopt, reducidaDe(ejercicio)),
-                           repeticion.acabaEnElMenu, ejercicio, opciones);
+    Veredicto v = calificaSeguida(seguimientoDe(h, suya ? std::optional<Meta>(opciones.meta) : std::nullopt, reducidaDe(ejercicio)),
+                                  repeticion.acabaEnElMenu, ejercicio, opciones);
+    if (h.empezada && h.origen == Origen::archivo)
+        if (std::string nota = notaDelNombre(h.archivo, ejercicio); !nota.empty())
+            v.notas.push_back(std::move(nota));
+    return v;
 }
 
 Veredicto calificaSeguida(Seguimiento&& seguida, bool acabaEnElMenu, const Ejercicio& ejercicio, const Opciones& opciones)

@@ -1,5 +1,7 @@
 #include "grader/corregido.h"
 
+#include "campus/orden.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -7,9 +9,28 @@ namespace corrector {
 
 void ordena(std::vector<Corregido>& resultados)
 {
-    std::stable_sort(resultados.begin(), resultados.end(), [](const Corregido& a, const Corregido& b) {
-        return std::tie(a.alumno, a.archivo) < std::tie(b.alumno, b.archivo);
+    // Each key made once: a class is thousands of files.
+    struct Clave {
+        std::string alumno, archivo;
+        std::size_t indice;
+    };
+    std::vector<Clave> claves;
+    claves.reserve(resultados.size());
+    for (std::size_t k = 0; k < resultados.size(); ++k)
+        claves.push_back({campus::claveDeOrden(resultados[k].alumno), campus::claveDeOrden(resultados[k].archivo), k});
+    std::sort(claves.begin(), claves.end(), [](const Clave& a, const Clave& b) {
+        return std::tie(a.alumno, a.archivo, a.indice) < std::tie(b.alumno, b.archivo, b.indice);
     });
+    std::vector<Corregido> ordenados;
+    ordenados.reserve(resultados.size());
+    for (const Clave& c : claves)
+        ordenados.push_back(std::move(resultados[c.indice]));
+    resultados = std::move(ordenados);
+}
+
+bool conParticipantes(const std::vector<Corregido>& resultados)
+{
+    return std::any_of(resultados.begin(), resultados.end(), [](const Corregido& r) { return !r.participante.empty(); });
 }
 
 Recuento recuentoDe(const std::vector<Corregido>& resultados)

@@ -11,13 +11,20 @@ namespace corrector {
 // no student's name is asked for or made up.
 struct Corregido {
     std::string archivo; // its path, '/' between folders
-    std::string alumno;  // the first folder under the one given; empty for none
+    // The student: the name a platform's download gives (campus/alumno.h),
+    // else the first folder under the one given; empty for none.
+    std::string alumno;
     Veredicto veredicto;
-    std::string ejercicio = {}; // in a class, the exercise it was graded on (its rótulo); empty for none
+    std::string ejercicio = {};    // in a class, the exercise it was graded on (its rótulo); empty for none
+    std::string participante = {}; // the platform's number for the student; empty for none
 };
 
-// By student, then by file.
+// By student, then by file, as a Spanish reader sorts names.
 void ordena(std::vector<Corregido>& resultados);
+
+// Whether any file came from a platform's download: the tables then give
+// the participant's number, after the student.
+bool conParticipantes(const std::vector<Corregido>& resultados);
 
 struct Recuento {
     int correctos = 0, incorrectos = 0, errores = 0;

@@ -25,8 +25,11 @@ std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialec
 {
     const bool excel = dialecto == Dialecto::excel;
     EscritorCsv e{excel ? ';' : ',', excel, excel ? "\xEF\xBB\xBF" : ""};
+    const bool porParticipante = conParticipantes(resultados);
     for (const char* nombre : {"archivo", "veredicto", "alumno"})
         e.campo(nombre);
+    if (porParticipante)
+        e.campo("participante");
     if (porEjercicio)
         e.campo("ejercicio");
     for (const char* nombre : {"pasos", "meta_en", "progreso", "columnas", "deshaceres", "rechazos", "notas"})
@@ -41,6 +44,8 @@ std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialec
         e.textoLibre(r.archivo);
         e.campo(nombreDeJuicio(v.juicio));
         e.textoLibre(r.alumno);
+        if (porParticipante)
+            e.textoLibre(r.participante);
         if (porEjercicio)
             e.textoLibre(r.ejercicio);
         numero(e, siRepetida(v.pasos));

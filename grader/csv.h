@@ -11,8 +11,9 @@ namespace corrector {
 // when it holds the separator, a quote or a line break, its quotes
 // doubled), the header first: archivo, veredicto, alumno, pasos, meta_en,
 // progreso, columnas, deshaceres, rechazos, notas, and with detalle
-// operaciones (the steps, one a line within the field); for a class,
-// porEjercicio adds ejercicio after alumno. Numbers as numbers, empty where
+// operaciones (the steps, one a line within the field); files from a
+// platform's download add participante after alumno, and for a class,
+// porEjercicio adds ejercicio after them. Numbers as numbers, empty where
 // there are none.
 //
 // For Excel: ';' between fields, a UTF-8 byte-order mark first, and a text

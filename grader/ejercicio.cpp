@@ -3,6 +3,8 @@
 #include "metas/formas.h"
 #include "runner/respuestas.h"
 
+#include <algorithm>
+
 namespace corrector {
 
 std::string metaInalcanzable(const Ejercicio& ejercicio, Meta meta)
@@ -40,6 +42,45 @@ std::string conCeroDetras(const std::string& respuestas)
 {
     const bool lineaAbierta = !respuestas.empty() && respuestas.back() != '\n';
     return respuestas + (lineaAbierta ? "\n0\n" : "0\n");
+}
+
+std::string ultimaParte(const std::string& nombre)
+{
+    const std::size_t barra = nombre.find_last_of("/\\");
+    return barra == std::string::npos ? nombre : nombre.substr(barra + 1);
+}
+
+namespace {
+
+char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+} // namespace
+
+bool mismoNombre(const std::string& a, const std::string& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return minuscula(x) == minuscula(y); });
+}
+
+namespace {
+
+// "datos" for "datos.txt": a name typed without its extension is the same.
+std::string sinExtension(const std::string& nombre)
+{
+    const std::size_t punto = nombre.rfind('.');
+    return punto == std::string::npos || punto == 0 ? nombre : nombre.substr(0, punto);
+}
+
+} // namespace
+
+std::string notaDelNombre(const std::string& tecleado, const Ejercicio& e)
+{
+    const std::string archivo = ultimaParte(tecleado);
+    if (archivo == e.nombre || (archivo == sinExtension(archivo) && archivo == sinExtension(e.nombre)))
+        return "";
+    if (mismoNombre(archivo, e.nombre))
+        return "nombre del archivo de datos con otras mayúsculas: " + entreComillas(archivo) + " por " + entreComillas(e.nombre);
+    return "tecleó el archivo de datos " + entreComillas(archivo) + ", no " + entreComillas(e.nombre) +
+           ": ¿es de otro ejercicio?";
 }
 
 } // namespace corrector

@@ -19,6 +19,20 @@ struct Ejercicio {
     std::string rotulo = {};        // in a class, how the table names it: its folder (ejercicio-07)
 };
 
+// The last part of a name typed for the data file: a folder typed before
+// it does not matter.
+std::string ultimaParte(const std::string& nombre);
+
+// Names differing only in ASCII case: the generated names are lower-case
+// ASCII, and Windows and the page open a name typed in either case.
+bool mismoNombre(const std::string& a, const std::string& b);
+
+// What a session typed for the data file, when it is not the exercise's
+// name: the same in other letter case, or another name, as a session of
+// another exercise would type; empty when it is the exercise's, or that
+// name without its extension.
+std::string notaDelNombre(const std::string& tecleado, const Ejercicio& ejercicio);
+
 // Why the exercise's matrix cannot reach the goal by row operations (the
 // identity from a singular or non-square matrix), or why the goal cannot be
 // judged (a reduced form that overflows); empty when it can.

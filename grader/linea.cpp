@@ -37,13 +37,31 @@ comandos::Comando hazComando()
             "orden es errónea.\n",
             {
                 bandera("--permite-atajos", "los códigos 100 y 200 pueden hacer el trabajo"),
-                bandera("--estricto", "la sesión debe terminar por sí misma (con el código 0,\n"
-                                      "o con un 100 o un 200 que termina el programa), no\n"
-                                      "porque se acaben las respuestas"),
-                entero("--max-pasos", "N", 0, INT_MAX, "a lo sumo N operaciones de fila (códigos 1, 2 y 3)"),
+                bandera("--estricto", "la sesión debe terminar por sí misma (con el\n"
+                                      "código 0, o con un 100 o un 200 que termina el\n"
+                                      "programa), no porque se acaben las respuestas"),
+                entero("--max-pasos", "N", 0, INT_MAX, "a lo sumo N operaciones de fila (códigos 1,\n"
+                                                       "2 y 3)"),
                 bandera("--csv", "la tabla en CSV"),
                 bandera("--excel", "la tabla en CSV para Excel: con ';' y marca BOM"),
                 bandera("--detalle", "también los pasos de cada sesión"),
+                texto("--hoja", "HOJA",
+                      "en lugar de la tabla, la hoja de calificaciones\n"
+                      "que exportó Moodle o Canvas, rellena: la nota y,\n"
+                      "en Moodle, el comentario de cada participante\n"
+                      "con entrega"),
+                texto("--columna", "TAREA",
+                      "en una hoja de Canvas con varias tareas, la de\n"
+                      "esta: su título o su id"),
+                bandera("--parcial", "en la hoja, a quien no llega a la meta, la\n"
+                                     "parte de las columnas que dejó como pide\n"
+                                     "(«k de n»)"),
+                texto("--retroalimentacion", "CARPETA",
+                      "escribe en CARPETA (nueva, o vacía) una carpeta\n"
+                      "por alumno, con el nombre que le dio la\n"
+                      "plataforma, con opfilas.html: el veredicto, las\n"
+                      "notas y los pasos de cada archivo; comprimida, es\n"
+                      "el zip de retroalimentación que sube Moodle"),
             }};
 }
 
@@ -69,6 +87,26 @@ Orden ordenDe(const comandos::Argumentos& a, const std::function<bool(const std:
         orden.opciones.maxPasos = static_cast<int>(comandos::enteroDe(a, "--max-pasos", 0));
     orden.formato = comandos::dada(a, "--excel") ? Formato::excel : comandos::dada(a, "--csv") ? Formato::csv : Formato::tabla;
     orden.detalle = comandos::dada(a, "--detalle");
+    orden.hoja = comandos::textoDe(a, "--hoja");
+    orden.columna = comandos::textoDe(a, "--columna");
+    orden.parcial = comandos::dada(a, "--parcial");
+    orden.retroalimentacion = comandos::textoDe(a, "--retroalimentacion");
+    if (comandos::dada(a, "--retroalimentacion") && orden.retroalimentacion.empty()) {
+        orden.error = "--retroalimentacion pide el nombre de una carpeta";
+        return orden;
+    }
+    if (comandos::dada(a, "--hoja") && orden.hoja.empty()) {
+        orden.error = "--hoja pide el nombre de la hoja";
+        return orden;
+    }
+    if (orden.hoja.empty() && (comandos::dada(a, "--columna") || orden.parcial)) {
+        orden.error = std::string(orden.parcial ? "--parcial" : "--columna") + " es para la hoja: falta --hoja";
+        return orden;
+    }
+    if (!orden.hoja.empty() && (orden.formato != Formato::tabla || orden.detalle)) {
+        orden.error = "--hoja escribe la hoja en lugar de la tabla: no va con --csv, --excel ni --detalle";
+        return orden;
+    }
 
     const std::vector<std::string>& posicionales = a.posicionales;
     if (posicionales.empty()) {

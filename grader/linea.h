@@ -23,6 +23,10 @@ struct Orden {
     bool metaDeLaClave = false;          // META was "-" or left out: the class's key gives it
     Formato formato = Formato::tabla;
     bool detalle = false;
+    std::string hoja;                    // a platform's grading sheet to fill; empty for none
+    std::string columna;                 // Canvas's assignment in it
+    bool parcial = false;                // the sheet's grade by the goal's columns reached
+    std::string retroalimentacion;       // the folder of each student's feedback; empty for none
     std::string ejercicio;               // the exercise's data file, or its class
     std::vector<std::string> respuestas; // answers files and folders of them
     std::string error;                   // a usage error, in one line; empty for none

@@ -1,12 +1,18 @@
 // opfilas-corrige: grades answers files of opfilas against an exercise, or a
 // class of them.
+#include "campus/alumno.h"
+#include "campus/html.h"
 #include "grader/archivos.h"
 #include "grader/clase.h"
+#include "grader/copias.h"
 #include "grader/csv.h"
+#include "grader/hoja.h"
 #include "grader/linea.h"
 #include "grader/repeticion.h"
+#include "grader/retroalimentacion.h"
 #include "runner/respuestas.h"
 #include "grader/tabla.h"
+#include "services/escritura.h"
 #include "services/plataforma.h"
 #include "services/rutas.h"
 #include "services/salida.h"
@@ -100,32 +106,88 @@ Preparado deUnaClase(const Orden& orden)
     return p;
 }
 
-void gradua(const Entrega& entrega, const Preparado& p, Corregido& c)
+// A sheet is a few hundred bytes a participant: this is far beyond any class.
+const std::size_t TAMANO_MAXIMO_HOJA = std::size_t{64} * 1024 * 1024;
+
+struct HojaLeida {
+    campus::Hoja hoja;
+    std::string error;
+};
+
+HojaLeida leeLaHoja(const Orden& orden)
 {
-    const ArchivoLeido leida = entrega.error.empty() ? leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS) : ArchivoLeido{"", entrega.error};
+    const ArchivoLeido leida = leeArchivo(rutaDeUtf8(orden.hoja), TAMANO_MAXIMO_HOJA);
+    const std::string nombre = "la hoja " + entreComillas(orden.hoja);
+    if (!leida.error.empty())
+        return {{}, "no se puede leer " + nombre + ": " + leida.error};
+    if (leida.bytes.size() > TAMANO_MAXIMO_HOJA)
+        return {{}, nombre + " pasa de 64 MiB"};
+    campus::LecturaDeHoja l = campus::leeHoja(leida.bytes, orden.columna);
+    if (!l.error.empty())
+        return {{}, nombre + ": " + l.error + (l.error.ends_with("hay que decir cuál") ? " con --columna" : "")};
+    return {std::move(l.hoja), ""};
+}
+
+// The answers as read go to respuestas, for telling copies apart; nothing
+// for a file not read.
+void gradua(const Entrega& entrega, const Preparado& p, bool textoEnLinea, Corregido& c, std::string& respuestas,
+            Oyente* tambien)
+{
+    ArchivoLeido leida = entrega.error.empty() ? leeArchivo(entrega.ruta, TAMANO_MAXIMO_RESPUESTAS) : ArchivoLeido{"", entrega.error};
+    // A platform's text box comes as a page: its lines are the answers.
+    const bool entera = leida.error.empty() && leida.bytes.size() <= TAMANO_MAXIMO_RESPUESTAS;
+    if (entera && textoEnLinea)
+        leida.bytes = campus::lineasDeHtml(leida.bytes);
+    if (entera)
+        respuestas = textoDeRespuestas(leida.bytes).texto;
     if (!leida.error.empty()) {
         c.veredicto = sinCalificar(leida.error);
     } else if (!p.clase) {
-        c.veredicto = corrige(leida.bytes, p.ejercicios.front(), p.opciones);
+        c.veredicto = corrige(leida.bytes, p.ejercicios.front(), p.opciones, tambien);
     } else {
-        EnClase hecho = corrigeEnClase(leida.bytes, p.ejercicios, p.opciones);
+        EnClase hecho = corrigeEnClase(leida.bytes, p.ejercicios, p.opciones, tambien);
         c.veredicto = std::move(hecho.veredicto);
         if (hecho.ejercicio != nullptr)
             c.ejercicio = hecho.ejercicio->rotulo;
     }
 }
 
-Corregido corregido(const Entrega& entrega, const Preparado& p)
+// With cadenas, the session's chain is kept there too, for its feedback.
+Corregido corregido(const Entrega& entrega, const Preparado& p, std::string& respuestas, Cadenas* cadenas)
 {
+    const campus::Alumno alumno = campus::alumnoDeRuta(entrega.archivo);
     Corregido c{entrega.archivo, entrega.alumno, {}};
+    if (alumno.plataforma != campus::Plataforma::ninguna) {
+        c.alumno = alumno.nombre;
+        c.participante = alumno.participante;
+    }
+    solucion::Encadenado encadenado(solucion::PASOS_MAXIMOS, solucion::ENTRADAS_MAXIMAS);
     // One file that cannot be held is its own error, not the class's.
     try {
-        gradua(entrega, p, c);
+        gradua(entrega, p, alumno.textoEnLinea, c, respuestas, cadenas != nullptr ? &encadenado : nullptr);
+        if (cadenas != nullptr && !encadenado.demasiadoLarga())
+            if (solucion::Cadena cadena = std::move(encadenado).cadena(); cadena.empezada)
+                cadenas->emplace(c.archivo, std::move(cadena));
     } catch (const std::bad_alloc&) {
         c.veredicto = sinCalificar(SIN_MEMORIA_PARA_LA_SESION);
         c.ejercicio.clear();
     }
     return c;
+}
+
+// The sheet filled on standard output; who has no submission, and which
+// files have no participant, on standard error.
+int escribeHoja(const campus::Hoja& hoja, const std::vector<Corregido>& resultados, bool parcial, int estado)
+{
+    const HojaRellena r = rellenaHoja(hoja, resultados, parcial);
+    escribeBytes(r.bytes.data(), r.bytes.size());
+    if (r.sinEntrega > 0)
+        comandos::avisa(comando(), std::to_string(r.sinEntrega) +
+                                       (r.sinEntrega == 1 ? " participante de la hoja sin entrega"
+                                                          : " participantes de la hoja sin entrega"));
+    for (const std::string& archivo : r.sinParticipante)
+        comandos::avisa(comando(), "entrega sin participante en la hoja: " + entreComillas(archivo));
+    return estado;
 }
 
 int corrigeTodo(const Orden& orden)
@@ -138,23 +200,46 @@ int corrigeTodo(const Orden& orden)
             return usoErroneo(std::string("meta ") + nombreDeMeta(p.opciones.meta) + ": " +
                               (p.clase ? e.rotulo + ": " : "") + inalcanzable);
 
+    const HojaLeida hoja = orden.hoja.empty() ? HojaLeida{} : leeLaHoja(orden);
+    if (!hoja.error.empty())
+        return usoErroneo(hoja.error);
+    // Nothing of an earlier run is written over.
+    if (!orden.retroalimentacion.empty())
+        if (const std::string no = carpetaRechazada(orden.retroalimentacion); !no.empty())
+            return usoErroneo(no);
+
     const std::vector<Entrega> entregas = buscaEntregas(orden.respuestas, rutaDeUtf8(orden.ejercicio));
     if (entregas.empty())
         return usoErroneo("ningún archivo de respuestas en lo dado");
     std::vector<Corregido> resultados;
+    std::vector<std::string> respuestas(entregas.size());
+    Cadenas cadenas;
+    const bool conRetroalimentacion = !orden.retroalimentacion.empty();
     resultados.reserve(entregas.size());
-    for (const Entrega& entrega : entregas)
-        resultados.push_back(corregido(entrega, p));
+    for (std::size_t k = 0; k < entregas.size(); ++k)
+        resultados.push_back(corregido(entregas[k], p, respuestas[k], conRetroalimentacion ? &cadenas : nullptr));
+    anotaCopias(resultados, respuestas);
     ordena(resultados);
 
+    const Recuento recuento = recuentoDe(resultados);
+    const int estado = recuento.incorrectos == 0 && recuento.errores == 0 ? 0 : 1;
+    if (conRetroalimentacion) {
+        solucion::Opciones opciones;
+        opciones.meta = p.opciones.meta;
+        if (const std::string no = escribeArchivos(orden.retroalimentacion,
+                                                   retroalimentacion(resultados, orden.parcial, cadenas, opciones));
+            !no.empty())
+            return usoErroneo(no);
+    }
+    if (!orden.hoja.empty())
+        return escribeHoja(hoja.hoja, resultados, orden.parcial, estado);
     const std::string texto = orden.formato == Formato::tabla
                                   ? tablaEnTexto(resultados, orden.detalle, p.clase)
                                   : tablaEnCsv(resultados, orden.formato == Formato::excel ? Dialecto::excel : Dialecto::rfc4180,
                                                orden.detalle, p.clase);
-    const Recuento recuento = recuentoDe(resultados);
     // Everything goes out at once, through the program's one writer.
     escribeBytes(texto.data(), texto.size());
-    return recuento.incorrectos == 0 && recuento.errores == 0 ? 0 : 1;
+    return estado;
 }
 
 } // namespace

@@ -67,23 +67,45 @@ using Eleccion = std::function<const Ejercicio*(Origen origen, const Matriz& ini
 // it: only what the verdict needs is kept, step by step.
 class Seguidor : public Oyente {
 public:
-    Seguidor(const Opciones& opciones, Eleccion elige) : opciones_(opciones), elige_(std::move(elige)) {}
-
-    void inicio(Origen origen, const char*, Matr A, int m, int n) override
+    Seguidor(const Opciones& opciones, Eleccion elige, Oyente* tambien)
+        : opciones_(opciones), elige_(std::move(elige)), tambien_(tambien)
     {
+    }
+
+    void inicio(Origen origen, const char* archivo, Matr A, int m, int n) override
+    {
+        if (tambien_ != nullptr)
+            tambien_->inicio(origen, archivo, A, m, n);
         seguida.empieza(origen, copiaDe(A, m, n));
         ejercicio = elige_(origen, seguida.inicial());
         if (ejercicio != nullptr && ejercicio->inicial == seguida.inicial())
             seguida.juzga(opciones_.meta, ejercicio->reducida ? &*ejercicio->reducida : nullptr);
     }
-    void pide(const Paso& paso) override { seguida.pide(paso); }
+    void pide(const Paso& paso) override
+    {
+        if (tambien_ != nullptr)
+            tambien_->pide(paso);
+        seguida.pide(paso);
+    }
     void termina(Efecto efecto, Matr A, int m, int n) override
     {
+        if (tambien_ != nullptr)
+            tambien_->termina(efecto, A, m, n);
         // Only a path judged needs the matrix after each step.
         seguida.termina(efecto, seguida.juzgando() ? copiaDe(A, m, n) : Matriz{});
     }
-    void rechaza(Pregunta) override { seguida.rechaza(); }
-    void fin(Fin como, int) override { seguida.acaba(como); }
+    void rechaza(Pregunta pregunta) override
+    {
+        if (tambien_ != nullptr)
+            tambien_->rechaza(pregunta);
+        seguida.rechaza();
+    }
+    void fin(Fin como, int estado) override
+    {
+        if (tambien_ != nullptr)
+            tambien_->fin(como, estado);
+        seguida.acaba(como);
+    }
 
     Seguimiento seguida;
     const Ejercicio* ejercicio = nullptr;
@@ -91,6 +113,7 @@ public:
 private:
     const Opciones& opciones_;
     Eleccion elige_;
+    Oyente* tambien_;
 };
 
 // A session replayed and followed; what its end cut short, closed.
@@ -100,30 +123,16 @@ struct Seguida {
     bool acabaEnElMenu;
 };
 
-Seguida sigue(const std::string& respuestas, const Servidor& sirve, const Opciones& opciones, Eleccion elige)
+Seguida sigue(const std::string& respuestas, const Servidor& sirve, const Opciones& opciones, Eleccion elige,
+             Oyente* tambien)
 {
-    Seguidor seguidor(opciones, std::move(elige));
+    Seguidor seguidor(opciones, std::move(elige), tambien);
     ejecutaOyendo(peticionDe(respuestas, sirve), seguidor);
     Seguimiento& s = seguidor.seguida;
     if (!s.terminada())
         s.cierra();
     const bool enElMenu = s.empezada() && s.terminada() && s.fin() == Fin::finDeEntrada && acabaEnElMenu(respuestas, sirve);
     return {std::move(s), seguidor.ejercicio, enElMenu};
-}
-
-std::string ultimaParte(const std::string& nombre)
-{
-    const std::size_t barra = nombre.find_last_of("/\\");
-    return barra == std::string::npos ? nombre : nombre.substr(barra + 1);
-}
-
-char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Names differing only in ASCII case: the generated names are lower-case
-// ASCII, and Windows and the page open a name typed in either case.
-bool mismoNombre(const std::string& a, const std::string& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return minuscula(x) == minuscula(y); });
 }
 
 const Ejercicio* delArchivo(const std::vector<Ejercicio>& clase, const std::string& nombre)
@@ -138,15 +147,6 @@ const Ejercicio* delArchivo(const std::vector<Ejercicio>& clase, const std::stri
     return nullptr;
 }
 
-// What a class's data file was typed as, when only its letters' case differs.
-std::string otraCaja(const std::string& tecleado, const Ejercicio& e)
-{
-    const std::string archivo = ultimaParte(tecleado);
-    if (archivo == e.nombre)
-        return "";
-    return "nombre del archivo de datos con otras mayúsculas: " + entreComillas(archivo) + " por " + entreComillas(e.nombre);
-}
-
 const Ejercicio* deLaMatriz(const std::vector<Ejercicio>& clase, const Matriz& inicial)
 {
     for (const Ejercicio& e : clase)
@@ -155,7 +155,8 @@ const Ejercicio* deLaMatriz(const std::vector<Ejercicio>& clase, const Matriz& i
     return nullptr;
 }
 
-EnClase enLaClase(const std::string& respuestas, const std::vector<Ejercicio>& clase, const Opciones& opciones)
+EnClase enLaClase(const std::string& respuestas, const std::vector<Ejercicio>& clase, const Opciones& opciones,
+                  Oyente* tambien)
 {
     std::optional<std::string> tecleado;
     const Ejercicio* servido = nullptr;
@@ -166,11 +167,11 @@ EnClase enLaClase(const std::string& respuestas, const std::vector<Ejercicio>& c
     };
     Seguida r = sigue(respuestas, sirve, opciones, [&](Origen origen, const Matriz& inicial) {
         return servido != nullptr ? servido : origen == Origen::teclado ? deLaMatriz(clase, inicial) : nullptr;
-    });
+    }, tambien);
     if (r.ejercicio != nullptr) {
         EnClase hecho{calificaSeguida(std::move(r.seguida), r.acabaEnElMenu, *r.ejercicio, opciones), r.ejercicio};
         if (servido != nullptr)
-            if (std::string nota = otraCaja(*tecleado, *servido); !nota.empty())
+            if (std::string nota = notaDelNombre(*tecleado, *servido); !nota.empty())
                 hecho.veredicto.notas.push_back(std::move(nota));
         return hecho;
     }
@@ -197,14 +198,23 @@ Repeticion repite(const std::string& respuestas, const Ejercicio& ejercicio)
     return repiteCon(respuestas, elDe(ejercicio));
 }
 
-Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Opciones& opciones)
+Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Opciones& opciones, Oyente* tambien)
 {
     try {
         const Respuestas respuestas = textoDeRespuestas(bytes);
         if (!respuestas.error.empty())
             return sinCalificar(respuestas.error);
-        Seguida r = sigue(respuestas.texto, elDe(ejercicio), opciones, [&ejercicio](Origen, const Matriz&) { return &ejercicio; });
+        std::optional<std::string> tecleado;
+        const Servidor sirve = [&](const std::string& nombre) {
+            tecleado = nombre;
+            return std::optional<std::string>(ejercicio.datos);
+        };
+        Seguida r = sigue(respuestas.texto, sirve, opciones, [&ejercicio](Origen, const Matriz&) { return &ejercicio; }, tambien);
+        const bool empezada = r.seguida.empezada();
         Veredicto v = calificaSeguida(std::move(r.seguida), r.acabaEnElMenu, ejercicio, opciones);
+        if (tecleado && empezada)
+            if (std::string nota = notaDelNombre(*tecleado, ejercicio); !nota.empty())
+                v.notas.push_back(std::move(nota));
         if (!respuestas.nota.empty())
             v.notas.push_back(respuestas.nota);
         return v;
@@ -213,7 +223,8 @@ Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Op
     }
 }
 
-EnClase corrigeEnClase(const std::string& bytes, const std::vector<Ejercicio>& clase, const Opciones& opciones)
+EnClase corrigeEnClase(const std::string& bytes, const std::vector<Ejercicio>& clase, const Opciones& opciones,
+                       Oyente* tambien)
 {
     if (clase.empty())
         return {sinCalificar("la clase no tiene ningún ejercicio")};
@@ -221,7 +232,7 @@ EnClase corrigeEnClase(const std::string& bytes, const std::vector<Ejercicio>& c
         const Respuestas respuestas = textoDeRespuestas(bytes);
         if (!respuestas.error.empty())
             return {sinCalificar(respuestas.error)};
-        EnClase hecho = enLaClase(respuestas.texto, clase, opciones);
+        EnClase hecho = enLaClase(respuestas.texto, clase, opciones, tambien);
         if (!respuestas.nota.empty())
             hecho.veredicto.notas.push_back(respuestas.nota);
         return hecho;

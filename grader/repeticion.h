@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogue/sucesos.h"
 #include "grader/califica.h"
 #include "grader/ejercicio.h"
 
@@ -25,8 +26,10 @@ inline constexpr char SIN_MEMORIA_PARA_LA_SESION[] = "sin memoria para esta sesi
 
 // An answers file's bytes, read as text, replayed and graded; a file that
 // cannot be read as text is an error, with the reason, and so is one whose
-// session cannot be held in memory.
-Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Opciones& opciones);
+// session cannot be held in memory. tambien, when given, hears the session
+// as it runs, as the worked solution's chain for a feedback page does.
+Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Opciones& opciones,
+                  Oyente* tambien = nullptr);
 
 // A class: each student has one of its exercises, and a session finds its
 // own by the data file's name it types (its last part: a folder typed
@@ -38,6 +41,7 @@ struct EnClase {
     const Ejercicio* ejercicio = nullptr; // the one it was graded on; none for none
 };
 
-EnClase corrigeEnClase(const std::string& bytes, const std::vector<Ejercicio>& clase, const Opciones& opciones);
+EnClase corrigeEnClase(const std::string& bytes, const std::vector<Ejercicio>& clase, const Opciones& opciones,
+                       Oyente* tambien = nullptr);
 
 } // namespace corrector

@@ -17,8 +17,9 @@ const Fila CABECERA = {"archivo", "alumno", "veredicto", "pasos", "meta en", "pr
 // The numbers, right-aligned; the texts, left-aligned.
 const std::vector<bool> A_LA_DERECHA = {false, false, false, true, true, true, true, true, false};
 
-// Where a class's column goes: after the student's.
-constexpr std::ptrdiff_t EJERCICIO = 2;
+// Where a platform's participant number goes, and a class's column: after
+// the student's.
+constexpr std::ptrdiff_t TRAS_EL_ALUMNO = 2;
 
 const char NINGUNO[] = "—";
 
@@ -27,20 +28,27 @@ std::string numero(const Veredicto& v, std::optional<int> valor)
     return v.repetida && valor ? std::to_string(*valor) : NINGUNO;
 }
 
+// The columns after the student's that some tables have: the participant's
+// number, the exercise, in this order.
 template <typename T>
-std::vector<T> conEjercicio(std::vector<T> fila, T ejercicio)
+std::vector<T> conColumnas(std::vector<T> fila, bool porParticipante, T participante, bool porEjercicio, T ejercicio)
 {
-    fila.insert(fila.begin() + EJERCICIO, std::move(ejercicio));
+    if (porEjercicio)
+        fila.insert(fila.begin() + TRAS_EL_ALUMNO, std::move(ejercicio));
+    if (porParticipante)
+        fila.insert(fila.begin() + TRAS_EL_ALUMNO, std::move(participante));
     return fila;
 }
 
-Fila filaDe(const Corregido& r, bool porEjercicio)
+std::string oNinguno(const std::string& texto) { return texto.empty() ? std::string(NINGUNO) : legible(texto); }
+
+Fila filaDe(const Corregido& r, bool porParticipante, bool porEjercicio)
 {
     const Veredicto& v = r.veredicto;
     const std::string progreso = v.repetida && v.logradas ? std::to_string(*v.logradas) + " de " + std::to_string(v.columnas) : NINGUNO;
     Fila fila = {legible(r.archivo), legible(r.alumno), nombreDeJuicio(v.juicio), numero(v, v.pasos), numero(v, v.metaEn),
                  progreso, numero(v, v.deshaceres), numero(v, v.rechazos), legible(notasEnLinea(v))};
-    return porEjercicio ? conEjercicio(std::move(fila), r.ejercicio.empty() ? std::string(NINGUNO) : legible(r.ejercicio)) : fila;
+    return conColumnas(std::move(fila), porParticipante, oNinguno(r.participante), porEjercicio, oNinguno(r.ejercicio));
 }
 
 void anadeCelda(std::string& linea, const std::string& celda, std::size_t ancho, bool derecha)
@@ -81,15 +89,17 @@ std::string pasosDe(const Corregido& r)
 
 std::string tablaEnTexto(const std::vector<Corregido>& resultados, bool detalle, bool porEjercicio)
 {
-    const Fila cabecera = porEjercicio ? conEjercicio(CABECERA, std::string("ejercicio")) : CABECERA;
-    const std::vector<bool> aLaDerecha = porEjercicio ? conEjercicio(A_LA_DERECHA, false) : A_LA_DERECHA;
+    const bool porParticipante = conParticipantes(resultados);
+    const Fila cabecera =
+        conColumnas(CABECERA, porParticipante, std::string("participante"), porEjercicio, std::string("ejercicio"));
+    const std::vector<bool> aLaDerecha = conColumnas(A_LA_DERECHA, porParticipante, true, porEjercicio, false);
     std::vector<Fila> filas;
     filas.reserve(resultados.size());
     std::vector<std::size_t> anchos(cabecera.size());
     for (std::size_t c = 0; c < cabecera.size(); ++c)
         anchos[c] = anchoEnPantalla(cabecera[c]);
     for (const Corregido& r : resultados) {
-        filas.push_back(filaDe(r, porEjercicio));
+        filas.push_back(filaDe(r, porParticipante, porEjercicio));
         for (std::size_t c = 0; c < cabecera.size(); ++c)
             anchos[c] = std::max(anchos[c], anchoEnPantalla(filas.back()[c]));
     }

@@ -23,6 +23,21 @@ const char* nombreDeMeta(Meta meta)
     return "";
 }
 
+const char* descripcionDeMeta(Meta meta)
+{
+    switch (meta) {
+    case Meta::reducida:
+        return "forma escalonada reducida";
+    case Meta::escalonada:
+        return "forma escalonada";
+    case Meta::triangular:
+        return "ceros bajo la diagonal";
+    case Meta::identidad:
+        return "matriz identidad";
+    }
+    return "";
+}
+
 std::string listaDeMetas()
 {
     return std::string(nombreDeMeta(Meta::reducida)) + ", " + nombreDeMeta(Meta::escalonada) + ", " +

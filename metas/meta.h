@@ -16,6 +16,9 @@ inline constexpr std::array<Meta, 4> METAS{Meta::reducida, Meta::escalonada, Met
 std::optional<Meta> metaDeNombre(std::string_view nombre);
 const char* nombreDeMeta(Meta meta);
 
+// What the goal asks, in a few words: "forma escalonada reducida".
+const char* descripcionDeMeta(Meta meta);
+
 // "reducida, escalonada, triangular o identidad"
 std::string listaDeMetas();
 

@@ -2,8 +2,9 @@
 
 #include "services/utf8.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -29,55 +30,6 @@ const char* formatoConocido(std::string_view bytes)
     return nullptr;
 }
 
-void anadeUtf8(std::string& texto, std::uint32_t c)
-{
-    if (c < 0x80) {
-        texto += static_cast<char>(c);
-    } else if (c < 0x800) {
-        texto += static_cast<char>(0xC0 | (c >> 6));
-        texto += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        texto += static_cast<char>(0xE0 | (c >> 12));
-        texto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        texto += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        texto += static_cast<char>(0xF0 | (c >> 18));
-        texto += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        texto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        texto += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// UTF-16 after its mark, to UTF-8; nothing when a unit is cut or a
-// surrogate is unpaired.
-std::optional<std::string> deUtf16(std::string_view bytes, bool bigEndian)
-{
-    if (bytes.size() % 2 != 0)
-        return std::nullopt;
-    const auto unidad = [&](std::size_t k) {
-        const auto a = static_cast<unsigned char>(bytes[k]), b = static_cast<unsigned char>(bytes[k + 1]);
-        return static_cast<std::uint32_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
-    };
-    std::string texto;
-    texto.reserve(bytes.size() / 2);
-    for (std::size_t k = 0; k < bytes.size(); k += 2) {
-        std::uint32_t c = unidad(k);
-        if (c >= 0xDC00 && c <= 0xDFFF)
-            return std::nullopt;
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            if (k + 2 >= bytes.size())
-                return std::nullopt;
-            const std::uint32_t baja = unidad(k + 2);
-            if (baja < 0xDC00 || baja > 0xDFFF)
-                return std::nullopt;
-            c = 0x10000 + ((c - 0xD800) << 10) + (baja - 0xDC00);
-            k += 2;
-        }
-        anadeUtf8(texto, c);
-    }
-    return texto;
-}
-
 // Text saved as UTF-16 without its mark: a NUL beside nearly every ASCII byte.
 bool pareceUtf16SinMarca(std::string_view bytes)
 {
@@ -90,6 +42,85 @@ bool pareceUtf16SinMarca(std::string_view bytes)
 }
 
 Respuestas rechazo(std::string motivo) { return {"", "", std::move(motivo)}; }
+
+std::vector<std::string_view> lineasNoVacias(std::string_view texto)
+{
+    std::vector<std::string_view> lineas;
+    for (std::size_t inicio = 0; inicio < texto.size();) {
+        std::size_t fin = std::min(texto.find('\n', inicio), texto.size());
+        std::string_view linea = texto.substr(inicio, fin - inicio);
+        if (!linea.empty() && linea.back() == '\r')
+            linea.remove_suffix(1);
+        if (linea.find_first_not_of(" \t") != std::string_view::npos)
+            lineas.push_back(linea);
+        inicio = fin + 1;
+    }
+    return lineas;
+}
+
+std::vector<std::string_view> palabras(std::string_view linea)
+{
+    std::vector<std::string_view> p;
+    for (std::size_t k = linea.find_first_not_of(" \t"); k != std::string_view::npos; k = linea.find_first_not_of(" \t", k)) {
+        const std::size_t fin = std::min(linea.find_first_of(" \t", k), linea.size());
+        p.push_back(linea.substr(k, fin - k));
+        k = fin;
+    }
+    return p;
+}
+
+// An entry as a data file writes it: 3, -2, 1.5, 2/3.
+bool esNumero(std::string_view t)
+{
+    if (!t.empty() && (t[0] == '-' || t[0] == '+'))
+        t.remove_prefix(1);
+    const std::size_t signo = t.find_first_of("./");
+    const auto cifras = [](std::string_view c) {
+        return !c.empty() && std::all_of(c.begin(), c.end(), [](char d) { return d >= '0' && d <= '9'; });
+    };
+    return signo == std::string_view::npos ? cifras(t) : cifras(t.substr(0, signo)) && cifras(t.substr(signo + 1));
+}
+
+// "3 3" and then three rows of three numbers: a matrix, m × n.
+std::string matrizDeDatos(const std::vector<std::string_view>& lineas)
+{
+    if (lineas.empty())
+        return "";
+    const std::vector<std::string_view> dimensiones = palabras(lineas[0]);
+    if (dimensiones.size() != 2 || !esNumero(dimensiones[0]) || !esNumero(dimensiones[1]) ||
+        dimensiones[0].find_first_of("./-+") != std::string_view::npos ||
+        dimensiones[1].find_first_of("./-+") != std::string_view::npos || dimensiones[0].size() > 4 ||
+        dimensiones[1].size() > 4)
+        return "";
+    const int m = std::stoi(std::string(dimensiones[0])), n = std::stoi(std::string(dimensiones[1]));
+    if (m < 1 || n < 1 || lineas.size() != static_cast<std::size_t>(m) + 1)
+        return "";
+    for (std::size_t k = 1; k < lineas.size(); ++k) {
+        const std::vector<std::string_view> fila = palabras(lineas[k]);
+        if (fila.size() != static_cast<std::size_t>(n) || !std::all_of(fila.begin(), fila.end(), esNumero))
+            return "";
+    }
+    return std::to_string(m) + "×" + std::to_string(n);
+}
+
+// The heading every session prints first (dialogue/sesion.cpp).
+constexpr std::string_view TITULO = "OPERACIONES ELEMENTALES CON MATRICES CUYOS ELEMENTOS";
+
+// Text that is plainly something else than a session's answers, said as
+// what it is; empty for none.
+std::string otroTexto(std::string_view texto)
+{
+    if (texto.find(TITULO) != std::string_view::npos)
+        return "es la transcripción (la salida de opfilas), no el archivo de respuestas";
+    const std::vector<std::string_view> lineas = lineasNoVacias(texto);
+    if (const std::string matriz = matrizDeDatos(lineas); !matriz.empty())
+        return "es un archivo de datos (una matriz " + matriz + "), no el archivo de respuestas";
+    if (!lineas.empty() && std::all_of(lineas.begin(), lineas.end(), [](std::string_view l) {
+            return l[0] == ' ' || l[0] == '\t';
+        }))
+        return "cada línea empieza con espacios (sangría): opfilas rechaza así cada respuesta";
+    return "";
+}
 
 } // namespace
 
@@ -125,6 +156,8 @@ Respuestas textoDeRespuestas(std::string_view bytes)
     // and opens the names in it as that system does.
     if (!esUtf8(r.texto) && r.nota.empty())
         r.nota = "no es UTF-8: leído tal cual";
+    if (std::string otro = otroTexto(r.texto); !otro.empty())
+        return rechazo(std::move(otro));
     return r;
 }
 

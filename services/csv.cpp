@@ -5,7 +5,7 @@ void EscritorCsv::campo(std::string_view valor)
     if (!primero)
         texto += separador;
     primero = false;
-    if (valor.find_first_of(std::string{separador, '"', '\r', '\n'}) == std::string_view::npos) {
+    if (!entrecomillaTodo && valor.find_first_of(std::string{separador, '"', '\r', '\n'}) == std::string_view::npos) {
         texto += valor;
         return;
     }

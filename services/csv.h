@@ -21,4 +21,6 @@ struct EscritorCsv {
     void finDeRegistro();
 
     bool primero = true; // no field yet in this record
+    // Every field in quotes, as a sheet written back keeps a field it had so.
+    bool entrecomillaTodo = false;
 };

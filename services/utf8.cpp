@@ -5,14 +5,20 @@
 
 namespace {
 
-// The length of the well-formed sequence at texto[k], or 0 for none.
 std::size_t secuencia(std::string_view texto, std::size_t k)
+{
+    return puntoEn(texto, k).largo;
+}
+
+} // namespace
+
+Punto puntoEn(std::string_view texto, std::size_t k)
 {
     const auto c = static_cast<unsigned char>(texto[k]);
     std::size_t largo;
     std::uint32_t minimo, valor;
     if (c < 0x80)
-        return 1;
+        return {c, 1};
     if ((c & 0xE0) == 0xC0) {
         largo = 2, minimo = 0x80, valor = c & 0x1Fu;
     } else if ((c & 0xF0) == 0xE0) {
@@ -20,30 +26,22 @@ std::size_t secuencia(std::string_view texto, std::size_t k)
     } else if ((c & 0xF8) == 0xF0) {
         largo = 4, minimo = 0x10000, valor = c & 0x07u;
     } else {
-        return 0;
+        return {0, 0};
     }
     if (k + largo > texto.size())
-        return 0;
+        return {0, 0};
     for (std::size_t s = 1; s < largo; ++s) {
         const auto d = static_cast<unsigned char>(texto[k + s]);
         if ((d & 0xC0) != 0x80)
-            return 0;
+            return {0, 0};
         valor = valor << 6 | (d & 0x3Fu);
     }
     if (valor < minimo || valor > 0x10FFFF || (valor >= 0xD800 && valor <= 0xDFFF))
-        return 0;
-    return largo;
+        return {0, 0};
+    return {static_cast<char32_t>(valor), largo};
 }
 
-// The code point of the well-formed sequence of that length at texto[k].
-std::uint32_t puntoEn(std::string_view texto, std::size_t k, std::size_t largo)
-{
-    static const unsigned char marca[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    std::uint32_t valor = static_cast<unsigned char>(texto[k]) & marca[largo];
-    for (std::size_t s = 1; s < largo; ++s)
-        valor = valor << 6 | (static_cast<unsigned char>(texto[k + s]) & 0x3Fu);
-    return valor;
-}
+namespace {
 
 struct Tramo {
     std::uint32_t desde, hasta;
@@ -108,10 +106,10 @@ std::size_t anchoEnPantalla(std::string_view texto)
 {
     std::size_t ancho = 0;
     for (std::size_t k = 0; k < texto.size();) {
-        const std::size_t largo = secuencia(texto, k);
+        const Punto p = puntoEn(texto, k);
         // A byte that is not UTF-8 shows as one replacement character.
-        ancho += largo == 0 ? 1 : anchoDe(puntoEn(texto, k, largo));
-        k += largo == 0 ? 1 : largo;
+        ancho += p.largo == 0 ? 1 : anchoDe(p.valor);
+        k += p.largo == 0 ? 1 : p.largo;
     }
     return ancho;
 }
@@ -135,3 +133,73 @@ std::string legible(std::string_view texto, std::string_view reemplazo)
     return limpio;
 }
 
+void anadeUtf8(std::string& texto, char32_t punto)
+{
+    const auto c = static_cast<std::uint32_t>(punto);
+    if (c < 0x80) {
+        texto += static_cast<char>(c);
+    } else if (c < 0x800) {
+        texto += static_cast<char>(0xC0 | (c >> 6));
+        texto += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        texto += static_cast<char>(0xE0 | (c >> 12));
+        texto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        texto += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        texto += static_cast<char>(0xF0 | (c >> 18));
+        texto += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        texto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        texto += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::optional<std::string> deUtf16(std::string_view bytes, bool bigEndian)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    const auto unidad = [&](std::size_t k) {
+        const auto a = static_cast<unsigned char>(bytes[k]), b = static_cast<unsigned char>(bytes[k + 1]);
+        return static_cast<std::uint32_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
+    };
+    std::string texto;
+    texto.reserve(bytes.size() / 2);
+    for (std::size_t k = 0; k < bytes.size(); k += 2) {
+        std::uint32_t c = unidad(k);
+        if (c >= 0xDC00 && c <= 0xDFFF)
+            return std::nullopt;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (k + 2 >= bytes.size())
+                return std::nullopt;
+            const std::uint32_t baja = unidad(k + 2);
+            if (baja < 0xDC00 || baja > 0xDFFF)
+                return std::nullopt;
+            c = 0x10000 + ((c - 0xD800) << 10) + (baja - 0xDC00);
+            k += 2;
+        }
+        anadeUtf8(texto, static_cast<char32_t>(c));
+    }
+    return texto;
+}
+
+std::string aUtf16(std::string_view texto, bool bigEndian)
+{
+    std::string bytes;
+    bytes.reserve(texto.size() * 2);
+    const auto unidad = [&](std::uint32_t u) {
+        const auto alto = static_cast<char>(u >> 8), bajo = static_cast<char>(u & 0xFF);
+        bytes += bigEndian ? alto : bajo;
+        bytes += bigEndian ? bajo : alto;
+    };
+    for (std::size_t k = 0; k < texto.size();) {
+        const Punto p = puntoEn(texto, k);
+        const auto c = p.largo == 0 ? 0xFFFDu : static_cast<std::uint32_t>(p.valor);
+        if (c >= 0x10000) {
+            unidad(0xD800 + ((c - 0x10000) >> 10));
+            unidad(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unidad(c);
+        }
+        k += p.largo == 0 ? 1 : p.largo;
+    }
+    return bytes;
+}

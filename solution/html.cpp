@@ -16,7 +16,7 @@ namespace {
 const char* const ESTILO =
     "body{font-family:system-ui,sans-serif;line-height:1.4;margin:0;padding:1em;max-width:60em}\n"
     "h1{font-size:1.3em}\n"
-    ".encabezado{border-left:4px solid #555;padding:.2em .8em;margin:1em 0}\n"
+    ".encabezado{border-left:4px solid #555;padding:.2em .8em;margin:1em 0;overflow-wrap:anywhere}\n"
     ".veredicto{font-weight:bold}\n"
     ".cadena{display:flex;flex-wrap:wrap;align-items:center;gap:.6em .4em}\n"
     ".paso{display:flex;align-items:center;gap:.4em;min-width:0;max-width:100%}\n"

@@ -7,8 +7,8 @@ import re
 import sys
 
 # From the bottom up.
-CARPETAS = ["services", "comandos", "rational", "matrix", "input", "display", "dialogue", "notation", "runner",
-            "metas", "solution", "grader", "generator"]
+CARPETAS = ["services", "comandos", "campus", "rational", "matrix", "input", "display", "dialogue", "notation",
+            "runner", "metas", "solution", "grader", "generator"]
 
 fuente = sys.argv[1]
 usa = {}

@@ -82,8 +82,9 @@ TEST(Califica, PathsAndEndsOfTheExampleExercise)
          con(Meta::identidad), Juicio::correcto, "", 7},
         {"a slip undone", "0\nmatriz.txt\n3\n1\n3\n1\n1\n5\n-1\n" + pasosDeLaSolucion().substr(6) + "0\n",
          con(Meta::identidad), Juicio::correcto, "", 8},
+        // Still correct, with a word that it may be another exercise's.
         {"the data file under the session's own name", "0\nmi-matriz.txt\n" + pasosDeLaSolucion() + "0\n",
-         con(Meta::identidad), Juicio::correcto, "", 7},
+         con(Meta::identidad), Juicio::correcto, "tecleó el archivo de datos «mi-matriz.txt», no «matriz.txt»: ¿es de otro ejercicio?", 7},
         {"the matrix typed, 2 as 4/2", tecleada("4/2\n1\n1\n1\n3\n2\n1\n0\n0\n") + pasosDeLaSolucion() + "0\n",
          con(Meta::identidad), Juicio::correcto, "matriz tecleada", 7},
         {"one entry typed otherwise", tecleada("2\n1\n1\n5\n3\n2\n1\n0\n0\n") + pasosDeLaSolucion() + "0\n",
@@ -403,4 +404,23 @@ TEST(CorrigeEnClase, AClassOfOne)
         }
     }
     EXPECT_EQ(corrigeEnClase(solucionSinCero(), {}, con(Meta::identidad)).veredicto.juicio, Juicio::error);
+}
+
+TEST(Corrector, ADataFileTypedByAnotherNameGetsANote)
+{
+    const Ejercicio e{"matriz.txt", "", {}, std::nullopt};
+    const struct {
+        const char* tecleado;
+        const char* nota;
+    } casos[] = {
+        {"matriz.txt", ""},
+        {"matriz", ""},
+        {"carpeta/matriz.txt", ""},
+        {"matriz.csv", "tecleó el archivo de datos «matriz.csv», no «matriz.txt»: ¿es de otro ejercicio?"},
+        {"C:\\clase\\matriz.txt", ""},
+        {"MATRIZ.TXT", "nombre del archivo de datos con otras mayúsculas: «MATRIZ.TXT» por «matriz.txt»"},
+        {"ej-02-k6s.txt", "tecleó el archivo de datos «ej-02-k6s.txt», no «matriz.txt»: ¿es de otro ejercicio?"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(notaDelNombre(c.tecleado, e), c.nota) << c.tecleado;
 }

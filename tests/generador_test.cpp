@@ -5,7 +5,7 @@
 #include "ayuda.h"
 #include "dialogue/operaciones.h"
 #include "generator/azar.h"
-#include "generator/escritura.h"
+#include "services/escritura.h"
 #include "generator/programa.h"
 #include "generator/textos.h"
 #include "input/texto.h"
@@ -634,10 +634,10 @@ TEST(Generador, AFailedWriteLeavesNothing)
     EXPECT_NE(carpetaRechazada((raiz / "archivo").string()).find("no es una carpeta"), std::string::npos);
 
     const std::string clase = (raiz / "clase").string();
-    const std::string no = escribe(clase, {{"uno/a.txt", "1"}, {"uno/b.txt", "2"}, {"uno/a.txt/c.txt", "3"}});
+    const std::string no = escribeArchivos(clase, {{"uno/a.txt", "1"}, {"uno/b.txt", "2"}, {"uno/a.txt/c.txt", "3"}});
     EXPECT_NE(no.find("no es una carpeta"), std::string::npos) << no;
     EXPECT_FALSE(fs::exists(clase));
-    EXPECT_EQ(escribe(clase, {{"uno/a.txt", "1"}, {"dos/b.txt", "22"}}), "");
+    EXPECT_EQ(escribeArchivos(clase, {{"uno/a.txt", "1"}, {"dos/b.txt", "22"}}), "");
     EXPECT_EQ(fs::file_size(fs::path(clase) / "dos/b.txt"), 2u);
     fs::remove_all(raiz);
 }

@@ -1207,6 +1207,9 @@ prueba('the program that cannot start is said in words: its script missing, its 
     }
 });
 
+require('./tutor_navegador.js')({ prueba, nuevaPagina, teclea, opera, carga, empiezaOtra, sinViolaciones, enUnaCarpeta, dentroDeLaPantalla,
+                                  navegador: () => navegador, urlPagina, trabajo, fuente, comandoCorrige, comandoSolucion });
+
 (async () => {
     const argumentos = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
                         '--disable-background-networking', '--disable-component-update', '--disable-sync'];

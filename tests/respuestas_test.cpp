@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 using namespace std::string_literals;
@@ -27,6 +29,10 @@ TEST(Respuestas, TextIsReadAsMeant)
         {"0\nmatr\xEDz.txt\n", "0\nmatr\xEDz.txt\n", "no es UTF-8: leído tal cual"},
         {"0\n\xC0\xB0\n", "0\n\xC0\xB0\n", "no es UTF-8: leído tal cual"},
         {"\xFF" "0\n", "\xFF" "0\n", "no es UTF-8: leído tal cual"}, // no mark: as it is
+        // Near a data file, or indented in part, they are answers still.
+        {"1\n2 2\n1 0\n0 1\n0\n", "1\n2 2\n1 0\n0 1\n0\n", ""},
+        {"3 3\n2 1 1\n", "3 3\n2 1 1\n", ""},
+        {"0\n m.txt\n", "0\n m.txt\n", ""},
     };
     for (const auto& c : casos) {
         const Respuestas r = textoDeRespuestas(c.bytes);
@@ -56,6 +62,12 @@ TEST(Respuestas, WhatIsNotAnAnswersFileIsRefusedWithItsReason)
         {"\xFF\xFE" "\x3D\xD8\n\0"s, "UTF-16 mal formado"},        // a high one without its pair
         {"\xFF\xFE" "0\0\0\0\n\0"s, "no es texto: tiene bytes nulos"},
         {std::string(TAMANO_MAXIMO_RESPUESTAS + 1, '\n'), "más de 1 MiB: no es un archivo de respuestas"},
+        // Files a student hands in for the answers, said as what they are.
+        {"\n\nOPERACIONES ELEMENTALES CON MATRICES CUYOS ELEMENTOS (ENTRADAS) SON ENTEROS O RACIONALES\n",
+         "es la transcripción (la salida de opfilas), no el archivo de respuestas"},
+        {"3 3\n2 1 1\n1 3 2\n1 0 0\n", "es un archivo de datos (una matriz 3×3), no el archivo de respuestas"},
+        {"2  3\r\n1.1    2.3  3\r\n\r\n4.5 6 -7/11\r\n", "es un archivo de datos (una matriz 2×3), no el archivo de respuestas"},
+        {"   0\n   matriz.txt\n\t3\n", "cada línea empieza con espacios (sangría): opfilas rechaza así cada respuesta"},
     };
     for (const auto& c : casos) {
         const Respuestas r = textoDeRespuestas(c.bytes);
@@ -63,4 +75,14 @@ TEST(Respuestas, WhatIsNotAnAnswersFileIsRefusedWithItsReason)
         EXPECT_EQ(r.texto, "") << c.bytes.substr(0, 20);
     }
     EXPECT_EQ(textoDeRespuestas(std::string(TAMANO_MAXIMO_RESPUESTAS, '\n')).error, "");
+}
+
+TEST(Respuestas, TheProgramsOwnTranscriptIsTold)
+{
+    std::ifstream f(std::string(OPFILAS_FUENTE) + "/examples/ejercicio/esperado.txt", std::ios::binary);
+    std::ostringstream transcripcion;
+    transcripcion << f.rdbuf();
+    ASSERT_FALSE(transcripcion.str().empty());
+    EXPECT_EQ(textoDeRespuestas(transcripcion.str()).error,
+              "es la transcripción (la salida de opfilas), no el archivo de respuestas");
 }

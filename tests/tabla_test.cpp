@@ -161,3 +161,31 @@ TEST(Tabla, AClassSaysTheExerciseEachFileWasGradedOn)
               "Ángela Núñez/respuestas.txt,correcto,Ángela Núñez,ejercicio-07,7,7,3,3,0,0,\r\n"
               "\"suelto, \"\"raro\"\".txt\",error,,,,,,,,,es una imagen PNG\r\n");
 }
+
+TEST(Tabla, PlatformDownloadsAddTheParticipantsNumber)
+{
+    std::vector<Corregido> r = {
+        {"Zoe Ruiz_3_assignsubmission_file/r.txt", "Zoe Ruiz", repetida(Juicio::correcto, 7, 7, {}), "", "3"},
+        {"Álvaro Peña_1_assignsubmission_file/r.txt", "Álvaro Peña", repetida(Juicio::correcto, 7, 7, {}), "", "1"},
+        {"suelto.txt", "", sinCalificar("vacío")},
+        {"beto_2_assignsubmission_file/r.txt", "beto", repetida(Juicio::correcto, 7, 7, {}), "", "2"},
+        {"Óscar_4_assignsubmission_file/r.txt", "Óscar", repetida(Juicio::correcto, 7, 7, {}), "", "4"},
+    };
+    // As a Spanish reader sorts names: accents and case do not reorder.
+    ordena(r);
+    std::vector<std::string> alumnos;
+    for (const Corregido& c : r)
+        alumnos.push_back(c.alumno);
+    EXPECT_EQ(alumnos, (std::vector<std::string>{"", "Álvaro Peña", "beto", "Óscar", "Zoe Ruiz"}));
+
+    const std::vector<std::string> tabla = lineasDe(tablaEnTexto(r, false));
+    EXPECT_EQ(columnaDe(tabla[0], "participante"), columnaDe(tabla[0], "alumno") + puntosDeCodigo("Álvaro Peña  "));
+    EXPECT_NE(tabla[1].find("—"), std::string::npos);
+    const std::vector<std::string> csv = lineasDe(tablaEnCsv(r, Dialecto::rfc4180, false));
+    EXPECT_TRUE(csv[0].starts_with("archivo,veredicto,alumno,participante,pasos,")) << csv[0];
+    EXPECT_TRUE(csv[1].starts_with("suelto.txt,error,,,,")) << csv[1];
+    EXPECT_TRUE(csv[2].starts_with("Álvaro Peña_1_assignsubmission_file/r.txt,correcto,Álvaro Peña,1,7,")) << csv[2];
+    // Without a platform's names, the columns are as they were.
+    EXPECT_EQ(lineasDe(tablaEnCsv(resultados(), Dialecto::rfc4180, false))[0],
+              "archivo,veredicto,alumno,pasos,meta_en,progreso,columnas,deshaceres,rechazos,notas\r");
+}

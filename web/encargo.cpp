@@ -5,7 +5,8 @@
 #include <cstddef>
 
 EM_JS(int, tipoDeEncargo, (), {
-    const tipos = ['sesion', 'solucion', 'ejercicio', 'menu', 'corrige', 'tabla', 'respuestas'];
+    const tipos = ['sesion', 'solucion', 'ejercicio', 'menu', 'corrige', 'tabla', 'respuestas', 'metas', 'referencia',
+                   'consejo'];
     return Math.max(0, tipos.indexOf((Module.encargo || {}).tipo || 'sesion'));
 });
 

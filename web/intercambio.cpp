@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 using namespace corrector;
 
@@ -78,6 +79,13 @@ void Empaque::corregido(const Corregido& valor)
     textos(*this, v.operaciones);
 }
 
+void Empaque::ejercicio(const Ejercicio& valor)
+{
+    matriz(valor.inicial);
+    entero(valor.reducida.has_value());
+    matriz(valor.reducida.value_or(Matriz{}));
+}
+
 int Desempaque::entero()
 {
     int valor = 0;
@@ -124,5 +132,14 @@ Corregido Desempaque::corregido()
     v.columnas = entero();
     v.notas = textos(*this);
     v.operaciones = textos(*this);
+    return valor;
+}
+
+Ejercicio Desempaque::ejercicio(std::string nombre, std::string datos)
+{
+    Ejercicio valor{std::move(nombre), std::move(datos), matriz(), std::nullopt};
+    const bool hayReducida = entero() != 0;
+    if (Matriz reducida = matriz(); hayReducida)
+        valor.reducida = std::move(reducida);
     return valor;
 }

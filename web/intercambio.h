@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grader/corregido.h"
+#include "grader/ejercicio.h"
 #include "runner/registro.h"
 
 #include <cstddef>
@@ -18,6 +19,7 @@ public:
     void texto(const std::string& valor);
     void matriz(const Matriz& valor);
     void corregido(const corrector::Corregido& valor);
+    void ejercicio(const corrector::Ejercicio& valor); // its matrices only
     const std::string& bytes() const { return bytes_; }
 
 private:
@@ -33,6 +35,8 @@ public:
     std::string texto();
     Matriz matriz();
     corrector::Corregido corregido();
+    // Its matrices; its name and data file as given.
+    corrector::Ejercicio ejercicio(std::string nombre, std::string datos);
     bool quedan() const { return posicion_ < bytes_.size(); }
     std::size_t restantes() const { return bytes_.size() - posicion_; }
 

@@ -91,5 +91,5 @@
         return { tabla: aTexto(tabla.tabla), csv: tabla.csv };
     }
 
-    (raiz.opfilas = raiz.opfilas || {}).lote = { solucion, corrige, respuestas, archivoDe };
+    (raiz.opfilas = raiz.opfilas || {}).lote = { solucion, corrige, respuestas, archivoDe, ejecuta };
 })(self);

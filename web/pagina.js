@@ -16,7 +16,7 @@
 
     const modulos = raiz.opfilas || {};
     if (typeof raiz.crearOpfilas !== 'function' || !modulos.Sesion || !modulos.operacion || !modulos.almacen ||
-        !modulos.Historial || !modulos.lote || !modulos.descarga) {
+        !modulos.Historial || !modulos.lote || !modulos.descarga || !modulos.tutor) {
         estado.textContent = 'No se pudo cargar el programa: falta algún archivo de la página (opfilas.js u otro) ' +
             'o el navegador no lo deja ejecutar. Vuelva a abrir index.html desde la carpeta completa.';
         estado.classList.add('fallo');
@@ -142,6 +142,22 @@
         },
     });
 
+    const tutor = new modulos.tutor.Tutor({
+        meta: $('meta'), sistema: $('sistema'), pista: $('pista'), usaPista: $('usaPista'), progreso: $('metaProgreso'),
+        pistaTexto: $('pistaTexto'), cuenta: $('pistaCuenta'), panel: $('panel'),
+    }, {
+        lote,
+        archivos: () => actual.archivos,
+        sesion: () => actual.sesion,
+        escribeOperacion(texto) {
+            campoOperacion.value = texto;
+            campoOperacion.focus();
+        },
+    });
+    // The data file the address asks for, answered by the first session
+    // started from nothing, as a student would.
+    const direccion = modulos.tutor.leeDireccion(location.hash, actual.archivos);
+
     // What the reload offer will say of this session.
     function resumen() {
         const s = actual.sesion;
@@ -196,6 +212,7 @@
     // What the program asks is drawn once it waits: a replay draws once.
     function dibuja() {
         historial.dibuja();
+        tutor.dibuja();
         progreso.textContent = '';
         if (actual.porGuardar) {
             actual.porGuardar = false;
@@ -243,6 +260,7 @@
         },
         suceso(s) {
             historial.suceso(s);
+            tutor.suceso(s);
             if (s.tipo === 'termina')
                 actual.porGuardar = true; // the steps kept for "Rehacer" may be gone
         },
@@ -294,9 +312,14 @@
         actual.descargadas = 0;
         actual.entrada = entrada === undefined ? null : entrada;
         historial.empieza(futuros && { futuros, corte: lineas.length });
+        tutor.empieza(entrada !== undefined || lineas.length === 0);
         avisoSolucion.textContent = '';
         actual.sesion = new Sesion(actual.archivos, oyente, entrada);
         envia(lineas.map(linea => ({ texto: linea })));
+        if (entrada === undefined && lineas.length === 0 && direccion.archivo) {
+            envia([{ texto: '0', pregunta: 'unoCero' }, { texto: direccion.archivo, pregunta: 'archivo' }]);
+            direccion.archivo = null;
+        }
         guardaRespuestas();
     }
 
@@ -337,7 +360,7 @@
     function bajaRespuestas() {
         if (!actual.sesion)
             return;
-        descarga(nombreDeRespuestas(), actual.sesion.leidas.contenido());
+        descarga(tutor.nombreDeRespuestas(nombreDeRespuestas()), actual.sesion.leidas.contenido());
         actual.descargadas = actual.lineas.length;
         guardaRespuestas();
     }
@@ -633,6 +656,17 @@
     window.addEventListener('error', evento => { if (esFin(evento.error)) evento.preventDefault(); });
     window.addEventListener('unhandledrejection', evento => { if (esFin(evento.reason)) evento.preventDefault(); });
 
+    function sigueLaDireccion(pedida) {
+        $('metaAviso').textContent = [...pedida.avisos, tutor.fija(pedida)].filter(Boolean).join(' ');
+    }
+    tutor.cargaMetas().then(() => sigueLaDireccion(direccion), () => {});
+    // Another address in the same page: its goal at once, its data file for
+    // the next session started from nothing (steps typed are never dropped).
+    window.addEventListener('hashchange', () => {
+        const pedida = modulos.tutor.leeDireccion(location.hash, actual.archivos);
+        direccion.archivo = pedida.archivo;
+        sigueLaDireccion(pedida);
+    });
     muestraArchivos();
     const guardada = almacen.recupera();
     if (guardada) {

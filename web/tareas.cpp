@@ -8,6 +8,7 @@
 #include "web/encargo.h"
 
 #include "grader/califica.h"
+#include "grader/copias.h"
 #include "grader/csv.h"
 #include "grader/ejercicio.h"
 #include "grader/tabla.h"
@@ -16,6 +17,7 @@
 #include "solution/solucion.h"
 #include "web/intercambio.h"
 #include "web/repeticion.h"
+#include "web/tutor.h"
 
 #include <optional>
 
@@ -59,9 +61,7 @@ int ejercicio()
             return;
         }
         Empaque empaque;
-        empaque.matriz(e->inicial);
-        empaque.entero(e->reducida.has_value());
-        empaque.matriz(e->reducida.value_or(Matriz{}));
+        empaque.ejercicio(*e);
         entrega("ejercicio", empaque.bytes());
     });
 }
@@ -82,27 +82,27 @@ int corrige()
     if (!respuestas.error.empty()) {
         Empaque empaque;
         empaque.corregido({archivo, "", sinCalificar(respuestas.error)});
+        empaque.texto("");
         entrega("corregido", empaque.bytes());
         return 0;
     }
     const std::string ejercicio = datoDelEncargo("ejercicio");
     Desempaque desempaque(ejercicio);
-    Ejercicio e{datoDelEncargo("nombre"), datos, desempaque.matriz(), std::nullopt};
-    const bool hayReducida = desempaque.entero() != 0;
-    if (const Matriz reducida = desempaque.matriz(); hayReducida)
-        e.reducida = reducida;
+    const Ejercicio e = desempaque.ejercicio(datoDelEncargo("nombre"), datos);
     Opciones opciones;
     opciones.meta = metaPedida();
     const bool acaba = datoDelEncargo("menu") == "1";
     sirveSiempre(&datos);
-    repite(respuestas.texto, [archivo, e, opciones, acaba, nota = respuestas.nota](const Historia& h) {
+    repite(respuestas.texto, [archivo, e, opciones, acaba, nota = respuestas.nota, texto = respuestas.texto](const Historia& h) {
         Repeticion r{h};
         r.acabaEnElMenu = h.empezada && h.terminada && h.fin == Fin::finDeEntrada && acaba;
         Veredicto v = califica(r, e, opciones);
         if (!nota.empty())
             v.notas.push_back(nota);
+        // The answers go with it, so that the table can tell copies as the command does.
         Empaque empaque;
         empaque.corregido({archivo, "", std::move(v)});
+        empaque.texto(texto);
         entrega("corregido", empaque.bytes());
     });
 }
@@ -122,8 +122,12 @@ int tabla()
     const std::string todos = datoDelEncargo("corregidos");
     Desempaque desempaque(todos);
     std::vector<Corregido> resultados;
-    while (desempaque.quedan())
+    std::vector<std::string> respuestas;
+    while (desempaque.quedan()) {
         resultados.push_back(desempaque.corregido());
+        respuestas.push_back(desempaque.texto());
+    }
+    anotaCopias(resultados, respuestas);
     ordena(resultados);
     entrega("tabla", tablaEnTexto(resultados, false));
     entrega("csv", tablaEnCsv(resultados, Dialecto::rfc4180, false));
@@ -148,6 +152,12 @@ int cumpleEncargo(Encargo encargo)
         return tabla();
     case Encargo::respuestas:
         return leeRespuestas();
+    case Encargo::metas:
+        return entregaMetas();
+    case Encargo::referencia:
+        return entregaReferencia();
+    case Encargo::consejo:
+        return entregaConsejo();
     case Encargo::sesion:
         break;
     }

@@ -1,4 +1,4 @@
-#include "generator/escritura.h"
+#include "services/escritura.h"
 
 #include "services/plataforma.h"
 #include "services/rutas.h"
@@ -8,8 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-
-namespace generador {
 
 namespace fs = std::filesystem;
 
@@ -27,11 +25,18 @@ public:
             }
     }
 
-    // The folder and those above it that did not exist.
+    // The folder and those above it that did not exist. Made first and
+    // asked after: a class's feedback makes thousands of new folders.
     bool carpeta(const fs::path& ruta, std::string& mensaje)
     {
+        if (ruta.empty())
+            return true;
         std::error_code error;
-        if (ruta.empty() || fs::is_directory(ruta, error))
+        if (fs::create_directory(ruta, error)) {
+            hechos.push_back(ruta);
+            return true;
+        }
+        if (fs::is_directory(ruta, error))
             return true;
         if (fs::exists(ruta, error)) {
             mensaje = utf8DeRuta(ruta) + " existe y no es una carpeta";
@@ -53,6 +58,8 @@ public:
         if (f == nullptr)
             return false;
         hechos.push_back(ruta);
+        // Written whole at once: no buffer to size, so no call to ask the file's.
+        std::setvbuf(f, nullptr, _IONBF, 0);
         const bool escrito = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
         return std::fclose(f) == 0 && escrito;
     }
@@ -79,10 +86,10 @@ std::string carpetaRechazada(const std::string& carpeta)
     return "";
 }
 
-std::string escribe(const std::string& carpeta, const std::vector<Archivo>& archivos)
+std::string escribeArchivos(const std::string& carpeta, const std::vector<ArchivoNuevo>& archivos)
 {
     Hechos hechos;
-    for (const Archivo& a : archivos) {
+    for (const ArchivoNuevo& a : archivos) {
         const fs::path ruta = rutaDeUtf8(carpeta) / rutaDeUtf8(a.ruta).make_preferred();
         if (std::string mensaje; !hechos.carpeta(ruta.parent_path(), mensaje))
             return mensaje;
@@ -93,5 +100,3 @@ std::string escribe(const std::string& carpeta, const std::vector<Archivo>& arch
     hechos.completo = true;
     return "";
 }
-
-} // namespace generador

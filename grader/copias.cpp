@@ -1,0 +1,69 @@
+#include "grader/copias.h"
+
+#include <unordered_map>
+
+namespace corrector {
+
+namespace {
+
+std::string conFinesDeLineaIguales(const std::string& texto)
+{
+    std::string t;
+    t.reserve(texto.size());
+    for (std::size_t k = 0; k < texto.size(); ++k) {
+        if (texto[k] != '\r')
+            t += texto[k];
+        else if (k + 1 >= texto.size() || texto[k + 1] != '\n')
+            t += '\n';
+    }
+    return t;
+}
+
+// The same participant of a platform (a file and a text box are two of
+// Moodle's folders), or the same folder.
+bool mismoAlumno(const Corregido& a, const Corregido& b)
+{
+    if (!a.participante.empty())
+        return a.participante == b.participante;
+    return !a.alumno.empty() && a.alumno == b.alumno;
+}
+
+// More names than these make a note no one reads.
+constexpr std::size_t NOMBRADAS = 3;
+
+std::string nota(const std::vector<Corregido>& resultados, const std::vector<std::size_t>& otras)
+{
+    std::string texto = "mismas respuestas que ";
+    for (std::size_t k = 0; k < otras.size() && k < NOMBRADAS; ++k)
+        texto += (k == 0 ? "" : ", ") + std::string("«") + resultados[otras[k]].archivo + "»";
+    if (otras.size() > NOMBRADAS)
+        texto += " y " + std::to_string(otras.size() - NOMBRADAS) + " más";
+    return texto;
+}
+
+} // namespace
+
+void anotaCopias(std::vector<Corregido>& resultados, const std::vector<std::string>& respuestas)
+{
+    std::unordered_map<std::string, std::vector<std::size_t>> porTexto;
+    for (std::size_t k = 0; k < resultados.size() && k < respuestas.size(); ++k)
+        if (!respuestas[k].empty())
+            porTexto[conFinesDeLineaIguales(respuestas[k])].push_back(k);
+    std::vector<std::string> notas(resultados.size());
+    for (const auto& [texto, iguales] : porTexto) {
+        for (std::size_t k : iguales) {
+            std::vector<std::size_t> otras;
+            for (std::size_t o : iguales)
+                if (o != k && !mismoAlumno(resultados[o], resultados[k]))
+                    otras.push_back(o);
+            if (!otras.empty())
+                notas[k] = nota(resultados, otras);
+        }
+    }
+    // Added once every group is known, in the results' order.
+    for (std::size_t k = 0; k < resultados.size(); ++k)
+        if (!notas[k].empty())
+            resultados[k].veredicto.notas.push_back(std::move(notas[k]));
+}
+
+} // namespace corrector
