@@ -460,7 +460,8 @@ TEST(Meta, TheTitleNamesTheGoalAndTheEndSaysWhetherTheSessionMetIt)
         opciones.meta = c.meta;
         const Historia h = historiaDeSesion(c.respuestas);
         const std::string texto = solucionEnTexto(h, opciones);
-        EXPECT_EQ(primeraLinea(texto), std::string("Solución: teclado") + enElTitulo(c.meta)) << c.respuestas;
+        // In the goals' own words, as the page names them.
+        EXPECT_EQ(primeraLinea(texto), std::string("Solución: teclado (meta: ") + descripcionDeMeta(c.meta) + ")") << c.respuestas;
         EXPECT_NE(texto.find(std::string("\n\n") + c.aviso + "\n"), std::string::npos) << texto;
         EXPECT_NE(solucionEnLatex(h, opciones).find(std::string("\\noindent ") + c.aviso + "\n"), std::string::npos);
         EXPECT_NE(solucionEnHtml(h, opciones).find(std::string("<p>") + c.aviso + "</p>"), std::string::npos);
