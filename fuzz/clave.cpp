@@ -24,14 +24,22 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* datos, std::size_t ta
         return 0;
     exige(!clave.archivos.empty());
     std::vector<EjercicioDeClave> escrita;
-    for (const std::string& archivo : clave.archivos) {
+    exige(clave.participantes.size() == clave.archivos.size() && clave.nombres.size() == clave.archivos.size());
+    for (std::size_t k = 0; k < clave.archivos.size(); ++k) {
+        const std::string& archivo = clave.archivos[k];
         exige(esNombreSolo(archivo));
         exige(std::count(clave.archivos.begin(), clave.archivos.end(), archivo) == 1);
-        escrita.push_back({static_cast<int>(escrita.size()) + 1, archivo, 7, 2, clave.meta.value_or(Meta::reducida), "1 2; 3 4"});
+        escrita.push_back({static_cast<int>(k) + 1, archivo, 7, 2, clave.meta.value_or(Meta::reducida), "1 2; 3 4",
+                           clave.participantes[k], clave.nombres[k]});
     }
     const Clave otra = leeClave(claveEnCsv(escrita));
     exige(otra.error.empty());
     exige(otra.archivos == clave.archivos);
+    // A name without its participant is no owner: the writer leaves both out.
+    const bool conDueno = std::any_of(clave.participantes.begin(), clave.participantes.end(),
+                                      [](const std::string& p) { return !p.empty(); });
+    exige(otra.participantes == clave.participantes);
+    exige(!conDueno || otra.nombres == clave.nombres);
     exige(otra.meta == clave.meta.value_or(Meta::reducida));
     return 0;
 }

@@ -145,6 +145,16 @@ std::string numeroDeVariante(int variante, int cantidad)
     return std::string(ancho - std::min(ancho, numero.size()), '0') + numero;
 }
 
+std::string carpetaDelEjercicio(const Pedido& p, int variante)
+{
+    if (p.cantidad == 0)
+        return "";
+    const auto k = static_cast<std::size_t>(variante - 1);
+    if (k < p.participantes.size())
+        return "ejercicio-" + p.participantes[k].numero + "/";
+    return "ejercicio-" + numeroDeVariante(variante, p.cantidad) + "/";
+}
+
 std::string nombreDeArchivo(std::uint64_t semilla, int variante, int cantidad)
 {
     // No 0, 1, l or o: the name is read aloud and copied by hand.

@@ -60,6 +60,11 @@ std::uint64_t semillaDeVariante(std::uint64_t semilla, int variante);
 // 07: the variant, as wide as the class's largest number and two at least.
 std::string numeroDeVariante(int variante, int cantidad);
 
+// Where an exercise's alumno/ and docente/ go in the class's folder: by its
+// variant (ejercicio-07/), or by its participant's number (ejercicio-20001/)
+// for a class from a sheet; "" for a single exercise.
+std::string carpetaDelEjercicio(const Pedido& p, int variante);
+
 // ej-07-k3q.txt: the variant, and three characters that differ from seed to seed.
 std::string nombreDeArchivo(std::uint64_t semilla, int variante, int cantidad);
 

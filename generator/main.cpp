@@ -1,6 +1,7 @@
 // opfilas-ejercicio: row-reduction exercises that reduce cleanly by hand,
 // one for each student, with the teacher's reference solution replayed by
 // the program itself.
+#include "generator/hoja.h"
 #include "generator/programa.h"
 #include "generator/textos.h"
 #include "services/escritura.h"
@@ -34,8 +35,11 @@ std::uint64_t semillaAlAzar()
 
 int falla(const std::string& mensaje, int estado) { return comandos::falla(comando(), mensaje, estado); }
 
-int genera(const Pedido& p)
+int genera(Pedido p)
 {
+    if (!p.hoja.empty())
+        if (const std::string no = leeLaHoja(p); !no.empty())
+            return falla(no, 2);
     if (const std::string no = carpetaRechazada(p.carpeta); !no.empty())
         return falla(no, 2);
     const ProgramaEnMemoria programa;
@@ -44,7 +48,9 @@ int genera(const Pedido& p)
         return falla(g.error, g.estado);
     if (const std::string no = escribeArchivos(p.carpeta, archivosDe(p, g.ejercicios, programa)); !no.empty())
         return falla(no, 1);
-    const std::string cuantos = p.cantidad > 0 ? std::to_string(p.cantidad) + " ejercicios escritos" : "Ejercicio escrito";
+    const std::string cuantos = !p.participantes.empty() ? std::to_string(p.cantidad) + " ejercicios escritos, uno por participante de la hoja,"
+                                : p.cantidad > 0             ? std::to_string(p.cantidad) + " ejercicios escritos"
+                                                             : "Ejercicio escrito";
     const std::string resumen = cuantos + " en " + p.carpeta + " (semilla " + std::to_string(p.semilla) + ").\n";
     escribeBytes(resumen.data(), resumen.size());
     return 0;

@@ -72,6 +72,10 @@ comandos::Comando hazComando()
                                                         "una al azar, anotada en docente/ficha.txt)"),
                 entero("--cantidad", "K", 1, 999, "K ejercicios distintos, de 1 a 999, en CARPETA/ejercicio-01/...,\n"
                                                   "con la clave de todos en CARPETA/clave.csv"),
+                texto("--hoja", "HOJA", "un ejercicio para cada participante de la hoja de\n"
+                                        "calificaciones que exportó Moodle o Canvas, en\n"
+                                        "CARPETA/ejercicio-NÚMERO/ (su número en la hoja), con\n"
+                                        "el número y el nombre de cada uno en clave.csv"),
                 entero("--max-elemento", "E", 1, 99, "elementos de la matriz de -E a E, de 1 a 99 (9)"),
                 entero("--max-numerador", "X", 1, 999, "mayor numerador a lo largo de la solución, de 1 a 999 (99)"),
                 entero("--max-denominador", "Y", 1, 32, "mayor denominador a lo largo de la solución, de 1 a 32 (12)"),
@@ -236,7 +240,9 @@ std::string ordenDe(const Pedido& p)
     std::string orden = "opfilas-ejercicio --filas " + std::to_string(p.filas) + " --columnas " +
                         std::to_string(p.columnas) + " --rango " + std::to_string(p.rango) + " --objetivo " +
                         nombreDeMeta(p.objetivo) + " --tipo " + nombreDe(p.tipo) + " --semilla " + std::to_string(p.semilla);
-    if (p.cantidad > 0)
+    if (!p.hoja.empty())
+        orden += " --hoja " + palabraDeCarpeta(p.hoja);
+    else if (p.cantidad > 0)
         orden += " --cantidad " + std::to_string(p.cantidad);
     orden += " --max-elemento " + std::to_string(p.maxElemento) + " --max-numerador " +
              std::to_string(p.cotas.numerador) + " --max-denominador " + std::to_string(p.cotas.denominador);
@@ -244,6 +250,28 @@ std::string ordenDe(const Pedido& p)
 }
 
 std::string enLaOrden(const std::string& ruta) { return palabraDeCarpeta(ruta); }
+
+std::string poneParticipantes(Pedido& p, std::vector<Participante> participantes)
+{
+    std::vector<Participante> unicos;
+    for (Participante& x : participantes) {
+        const bool digitos = !x.numero.empty() && x.numero.size() <= 20 &&
+                             std::all_of(x.numero.begin(), x.numero.end(), [](char c) { return c >= '0' && c <= '9'; });
+        // The number names a folder: nothing but digits goes into its name.
+        if (!digitos)
+            return "el participante " + entreComillas(x.numero) + " no tiene un número de participante";
+        const auto mismo = [&](const Participante& y) { return y.numero == x.numero; };
+        if (std::none_of(unicos.begin(), unicos.end(), mismo))
+            unicos.push_back(std::move(x));
+    }
+    if (unicos.empty())
+        return "no tiene ningún participante";
+    if (unicos.size() > 999)
+        return "tiene " + std::to_string(unicos.size()) + " participantes: a lo sumo 999 ejercicios";
+    p.cantidad = static_cast<int>(unicos.size());
+    p.participantes = std::move(unicos);
+    return "";
+}
 
 const comandos::Comando& comando()
 {
@@ -279,6 +307,11 @@ Lectura pedidoDe(const comandos::Argumentos& argumentos, std::uint64_t semillaAl
     p.objetivo = deNombre(comandos::textoDe(argumentos, "--objetivo"), OBJETIVOS, Meta::reducida);
     p.tipo = deNombre(comandos::textoDe(argumentos, "--tipo"), TIPOS, Tipo::matriz);
     p.semilla = comandos::enteroDe(argumentos, "--semilla", semillaAlAzar);
+    p.hoja = comandos::textoDe(argumentos, "--hoja");
+    if (comandos::dada(argumentos, "--hoja") && p.hoja.empty())
+        l.falla("--hoja pide el nombre de la hoja");
+    if (!p.hoja.empty() && comandos::dada(argumentos, "--cantidad"))
+        l.falla("--hoja y --cantidad no van juntas: la hoja da un ejercicio a cada participante");
     if (!l.error && p.maxElemento > p.cotas.numerador)
         l.falla("--max-elemento no puede pasar de --max-numerador");
     if (!l.error)

@@ -16,6 +16,12 @@ namespace generador {
 
 enum class Tipo { matriz, sistemaDeterminado, sistemaIndeterminado, sistemaIncompatible, inversa };
 
+// Whom an exercise is for, from a platform's grading sheet.
+struct Participante {
+    std::string numero; // the platform's, as its downloads name the participant: digits alone
+    std::string nombre; // as the sheet gives it
+};
+
 struct Pedido {
     int filas = 0;
     int columnas = 0;  // for a system, its unknowns and the column of its right-hand side
@@ -27,7 +33,14 @@ struct Pedido {
     int maxElemento = 9;
     Cotas cotas{99, 12};
     std::string carpeta;
+    std::string hoja; // the sheet whose participants get an exercise each, in its order
+    std::vector<Participante> participantes; // read from it: as many as cantidad
 };
+
+// The class's participants from the sheet, cantidad as many: a message
+// of what the sheet lacks when they cannot be one exercise's each, empty
+// when they can.
+std::string poneParticipantes(Pedido& p, std::vector<Participante> participantes);
 
 // The matrix the exercise writes: for the inverse, A beside the identity.
 int columnasEscritas(const Pedido& p);

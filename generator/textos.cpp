@@ -1,5 +1,6 @@
 #include "generator/textos.h"
 
+#include "generator/direccion.h"
 #include "metas/clave.h"
 #include "services/utf8.h"
 
@@ -111,12 +112,26 @@ std::string punto(const std::string& texto) { return parrafo(texto, "- "); }
 // none of the files beside it.
 const char DESCOMPRIMIDO[] = "con el zip de opfilas descomprimido antes (clic derecho, «Extraer todo»)";
 
-std::string comoTrabajar(const std::string& archivo)
+// The page opens the exercise from its address only once the data file is
+// in its working folder, which it keeps from one visit to the next.
+std::string enLaPagina(const Pedido& p, const std::string& archivo)
 {
-    return "Cómo cargar la matriz\n\n" +
-           punto("En la página de opfilas: con «Cargar archivos de datos» elige " + archivo +
-                 "; luego responde 0 a la primera pregunta (lectura de datos en un archivo) y escribe " + archivo +
-                 " cuando pida el nombre del archivo de datos.") +
+    return punto("En la página de opfilas (su index.html, o la dirección donde la publicó tu docente): con «Cargar "
+                 "archivos de datos» elige " + archivo + ". Después, en la barra de direcciones, añade a la "
+                 "dirección de la página, justo tras index.html, lo que va desde # en esta línea; pulsa Intro y "
+                 "vuelve a cargar la página:") +
+           "\n      " + direccionDeLaPagina(p.objetivo, archivo, esSistema(p.tipo)) + "\n\n" +
+           parrafo("La página empieza entonces la sesión con " + archivo + " y, tras cada paso, dice cuánto falta para "
+                   "la meta del ejercicio y cuándo la alcanzas" +
+                   (esSistema(p.tipo) ? "; al alcanzarla, dice también lo que la matriz dice del sistema. " : ". ") +
+                   "Sin esa dirección, responde 0 a la primera pregunta (lectura de datos en un archivo) y escribe " +
+                   archivo + " cuando pida el nombre del archivo de datos.",
+               "  ");
+}
+
+std::string comoTrabajar(const Pedido& p, const std::string& archivo)
+{
+    return "Cómo cargar la matriz\n\n" + enLaPagina(p, archivo) +
            punto("En la terminal: en la carpeta de " + archivo + ", ejecuta opfilas, responde 0 y escribe " + archivo +
                  " cuando pida el nombre del archivo de datos.") +
            punto(std::string("En Windows, ") + DESCOMPRIMIDO + ", copia opfilas.exe en la carpeta de " + archivo +
@@ -124,7 +139,9 @@ std::string comoTrabajar(const std::string& archivo)
                  " cuando pida el nombre del archivo de datos.") +
            "\nCómo entregar\n\n" +
            punto("En la página: al terminar, «Descargar respuestas» guarda tus respuestas en un archivo. Entrégalo.") +
-           punto("En la terminal: escribe tus respuestas, una por línea, en un archivo respuestas.txt: la primera es "
+           punto("En la terminal: ejecuta opfilas --graba respuestas.txt en vez de opfilas; la sesión es la misma, y "
+                 "respuestas.txt guarda cada respuesta tal como la tecleaste. Entrégalo.") +
+           punto("O escribe tus respuestas, una por línea, en un archivo respuestas.txt: la primera es "
                  "0, la segunda " + archivo + ", y luego cada código con sus datos, hasta el 0 del final. "
                  "Compruébalas con") +
            "\n      opfilas < respuestas.txt > salida.txt\n"
@@ -134,6 +151,47 @@ std::string comoTrabajar(const std::string& archivo)
            "      cmd /c \"opfilas.exe < respuestas.txt > salida.txt\"\n"
            "\n"
            "  Luego mira salida.txt y entrega respuestas.txt.\n";
+}
+
+// A name from a platform's sheet, on one line whatever it holds.
+std::string enUnRenglon(const std::string& nombre)
+{
+    std::string s;
+    for (const char c : nombre)
+        s += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c;
+    return s;
+}
+
+const Participante* participanteDe(const Pedido& p, const Ejercicio& e)
+{
+    const auto k = static_cast<std::size_t>(e.variante - 1);
+    return k < p.participantes.size() ? &p.participantes[k] : nullptr;
+}
+
+// "Ejercicio 7", and whose it is when the class came from a sheet.
+std::string tituloDe(const Pedido& p, const Ejercicio& e)
+{
+    if (p.cantidad == 0)
+        return "Ejercicio";
+    std::string s = "Ejercicio " + std::to_string(e.variante);
+    if (const Participante* x = participanteDe(p, e))
+        s += ", para " + (x->nombre.empty() ? "el participante " + x->numero
+                                            : enUnRenglon(x->nombre) + " (participante " + x->numero + ")");
+    return s;
+}
+
+// The grades back to the platform, in the sheet the class came from.
+std::string conLaHoja(const Pedido& p, const std::string& meta, const std::string& carpeta)
+{
+    if (p.participantes.empty())
+        return "";
+    return "\n" +
+           parrafo("Para devolver las notas: exportar de nuevo la hoja de calificaciones de la plataforma, guardarla "
+                   "como " + p.hoja + " (en lugar de la que dio los ejercicios) y darla a la orden de la clase con "
+                   "--hoja. Escribe la hoja rellena, lista para subirla; la entrega de quien resolvió el ejercicio "
+                   "de otro participante sale incorrecta:") +
+           "\n  opfilas-corrige " + meta + " " + carpeta + " entregas/ --hoja " + enLaOrden(p.hoja) +
+           " > hoja-rellena.csv\n";
 }
 
 const char CODIGOS[] = "usando solo operaciones elementales de fila (los códigos 1, 2 y 3 de opfilas) y sal con el "
@@ -152,10 +210,12 @@ std::string paraCorregir(const Pedido& p, const Ejercicio& e)
 // without .\ before it.
 std::string ordenesDe(const Pedido& p, const Ejercicio& e)
 {
-    // The bar of a system before its last column; of an inverse, before I.
+    // A system read as one, its bar before the last column and its solution
+    // at the end; an inverse with its bar before I.
     const bool conBarra = esSistema(p.tipo) || p.tipo == Tipo::inversa;
-    const int barra = p.tipo == Tipo::inversa ? p.columnas : 1;
-    const std::string solucion = " --barra " + std::to_string(barra) + " respuestas.txt > solucion.tex";
+    const std::string opciones = esSistema(p.tipo) ? " --sistema" : " --barra " + std::to_string(p.columnas);
+    const std::string solucion =
+        opciones + " --meta " + nombreDeMeta(p.objetivo) + " respuestas.txt > solucion.tex";
     std::string s = "Para comprobar la solución de referencia, en esta carpeta:\n"
                     "\n"
                     "  opfilas < respuestas.txt > salida.txt\n"
@@ -166,9 +226,11 @@ std::string ordenesDe(const Pedido& p, const Ejercicio& e)
                     "\n  opfilas-corrige " + paraCorregir(p, e) + "\n";
     if (conBarra)
         s += "\n" +
-             parrafo("La solución desarrollada en LaTeX, con la barra antes de " +
-                     std::string(barra == 1 ? "la última columna" : "las " + std::to_string(barra) + " últimas columnas") +
-                     ":") +
+             parrafo(esSistema(p.tipo) ? "La solución desarrollada en LaTeX, como sistema: con la barra antes de la "
+                                         "última columna y, al final, lo que la forma reducida dice de sus soluciones; "
+                                         "y si alcanzó la meta:"
+                                       : "La solución desarrollada en LaTeX, con la barra antes de las " +
+                                             std::to_string(p.columnas) + " últimas columnas; y si alcanzó la meta:") +
              "\n  opfilas-solucion" + solucion + "\n";
     s += "\n" +
          parrafo(std::string("En Windows, las mismas órdenes, en cmd o en PowerShell, ") + DESCOMPRIMIDO +
@@ -265,7 +327,7 @@ std::string solucionDelSistema(const Tabla& reducida)
 
 std::string enunciadoDe(const Pedido& p, const Ejercicio& e, const Programa& programa)
 {
-    std::string s = p.cantidad > 0 ? "Ejercicio " + std::to_string(e.variante) + "\n\n" : "Ejercicio\n\n";
+    std::string s = tituloDe(p, e) + "\n\n";
     const std::string codigos = CODIGOS;
     if (esSistema(p.tipo)) {
         s += "Resuelve este sistema de ecuaciones lineales:\n\n" + ecuacionesDe(e.matriz) + "\n" +
@@ -285,14 +347,13 @@ std::string enunciadoDe(const Pedido& p, const Ejercicio& e, const Programa& pro
         s += parrafo("Lleva esta matriz " + objetivoEnPalabras(p.objetivo) + " " + codigos + ":") + "\n" +
              programa.matrizImpresa(e.matriz) + "\n" + parrafo("Está en el archivo de datos " + e.archivo + ".");
     }
-    return s + "\n" + comoTrabajar(e.archivo);
+    return s + "\n" + comoTrabajar(p, e.archivo);
 }
 
 std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& programa)
 {
     const SolucionDeReferencia& r = e.solucion;
-    std::string s = (p.cantidad > 0 ? "Ejercicio " + std::to_string(e.variante) : std::string("Ejercicio")) +
-                    " (opfilas-ejercicio " OPFILAS_VERSION ", generador " + std::to_string(VERSION_GENERADOR) + ")\n\n";
+    std::string s = tituloDe(p, e) + " (opfilas-ejercicio " OPFILAS_VERSION ", generador " + std::to_string(VERSION_GENERADOR) + ")\n\n";
     s += std::string(p.cantidad > 0 ? "La orden que lo vuelve a dar, igual, con el resto de su clase:"
                                     : "La orden que lo vuelve a dar, igual:") +
          "\n\n  " + ordenDe(p) + "\n\n";
@@ -319,7 +380,11 @@ std::string claveDe(const Pedido& p, const std::vector<Ejercicio>& ejercicios)
 {
     std::vector<EjercicioDeClave> clave;
     for (const Ejercicio& e : ejercicios)
-        clave.push_back({e.variante, e.archivo, p.semilla, VERSION_GENERADOR, p.objetivo, enUnaLinea(e.matriz)});
+    {
+        const Participante* x = participanteDe(p, e);
+        clave.push_back({e.variante, e.archivo, p.semilla, VERSION_GENERADOR, p.objetivo, enUnaLinea(e.matriz),
+                         x ? x->numero : "", x ? x->nombre : ""});
+    }
     return claveEnCsv(clave);
 }
 
@@ -329,10 +394,15 @@ std::string corrigeDe(const Pedido& p, const Ejercicio& e)
     const std::string meta = nombreDeMeta(p.objetivo);
     const std::string carpeta = enLaOrden(p.carpeta.ends_with('/') ? p.carpeta : p.carpeta + "/");
     std::string s = clase ? "Corregir la clase entera\n\n" : "Corregir las respuestas\n\n";
-    s += parrafo(clase ? "Dar a cada estudiante la carpeta alumno/ de un ejercicio (ejercicio-01/alumno/, "
-                         "ejercicio-02/alumno/, ...): su enunciado y su archivo de datos."
-                       : "Dar a los estudiantes la carpeta alumno/: el enunciado y el archivo de datos.",
-                 "1. ") +
+    const bool deHoja = !p.participantes.empty();
+    const std::string reparto =
+        deHoja ? "Dar a cada participante de la hoja la carpeta alumno/ de su ejercicio, la de su número de "
+                 "participante (ejercicio-" + p.participantes.front().numero + "/alumno/, ...): su enunciado y su "
+                 "archivo de datos. clave.csv dice de quién es cada uno."
+        : clase ? "Dar a cada estudiante la carpeta alumno/ de un ejercicio (ejercicio-01/alumno/, "
+                  "ejercicio-02/alumno/, ...): su enunciado y su archivo de datos."
+                : "Dar a los estudiantes la carpeta alumno/: el enunciado y el archivo de datos.";
+    s += parrafo(reparto, "1. ") +
          parrafo("Recoger sus archivos de respuestas en una carpeta, entregas/, cada estudiante en la suya (como los "
                  "deja la descarga masiva de una plataforma de aprendizaje).",
                  "2. ") +
@@ -348,14 +418,14 @@ std::string corrigeDe(const Pedido& p, const Ejercicio& e)
     return s + parrafo(clase ? "Para corregir solo las de este ejercicio: recogerlas en respuestas/, dentro de esta "
                                "carpeta, y desde ella:"
                              : "O bien recogerlas en respuestas/, dentro de esta carpeta, y desde ella:") +
-           "\n  opfilas-corrige " + meta + " " + e.archivo + " respuestas/\n";
+           "\n  opfilas-corrige " + meta + " " + e.archivo + " respuestas/\n" + conLaHoja(p, meta, carpeta);
 }
 
 std::vector<Archivo> archivosDe(const Pedido& p, const std::vector<Ejercicio>& ejercicios, const Programa& programa)
 {
     std::vector<Archivo> archivos;
     for (const Ejercicio& e : ejercicios) {
-        const std::string raiz = p.cantidad > 0 ? "ejercicio-" + numeroDeVariante(e.variante, p.cantidad) + "/" : "";
+        const std::string raiz = carpetaDelEjercicio(p, e.variante);
         archivos.push_back({raiz + "alumno/enunciado.txt", enunciadoDe(p, e, programa)});
         archivos.push_back({raiz + "alumno/" + e.archivo, e.datos});
         archivos.push_back({raiz + "docente/" + e.archivo, e.datos});

@@ -68,12 +68,13 @@ Clase conClave(const fs::path& rutaClave, std::size_t limite)
     Clase clase;
     clase.meta = clave.meta;
     clase.conClave = true;
-    for (const std::string& nombre : clave.archivos) {
+    for (std::size_t k = 0; k < clave.archivos.size(); ++k) {
+        const std::string& nombre = clave.archivos[k];
         const auto d = donde.find(nombre);
         if (d == donde.end())
             return rechazo(rutaEntreComillas(rutaClave) + " nombra " + nombre + ", que no está en la carpeta docente/ de ningún ejercicio de " +
                            rutaEntreComillas(carpeta));
-        DatosDeEjercicio datos{textoDeRuta(d->second.filename()), nombre, ""};
+        DatosDeEjercicio datos{textoDeRuta(d->second.filename()), nombre, "", clave.participantes[k], clave.nombres[k]};
         if (std::string no = leeDatos(d->second / "docente" / rutaDeUtf8(nombre), limite, datos); !no.empty())
             return rechazo(std::move(no));
         clase.ejercicios.push_back(std::move(datos));

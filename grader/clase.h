@@ -25,6 +25,10 @@ struct DatosDeEjercicio {
     std::string rotulo; // how the table names it: its folder, or its data file's name
     std::string nombre; // its data file's name
     std::string bytes;  // that file's
+    // Whose it is, when the key was written from a platform's sheet: the
+    // participant's number and name; empty otherwise.
+    std::string participante = {};
+    std::string nombreDelParticipante = {};
 };
 
 struct Clase {

@@ -31,14 +31,34 @@ bool mismoAlumno(const Corregido& a, const Corregido& b)
 // More names than these make a note no one reads.
 constexpr std::size_t NOMBRADAS = 3;
 
-std::string nota(const std::vector<Corregido>& resultados, const std::vector<std::size_t>& otras)
+std::string nota(const std::vector<Corregido>& resultados, const std::vector<std::size_t>& otras, std::string texto)
 {
-    std::string texto = "mismas respuestas que ";
     for (std::size_t k = 0; k < otras.size() && k < NOMBRADAS; ++k)
         texto += (k == 0 ? "" : ", ") + std::string("«") + resultados[otras[k]].archivo + "»";
     if (otras.size() > NOMBRADAS)
         texto += " y " + std::to_string(otras.size() - NOMBRADAS) + " más";
     return texto;
+}
+
+// Each file of a group noted with the group's files of other students.
+void anotaGrupos(std::vector<Corregido>& resultados,
+                 const std::unordered_map<std::string, std::vector<std::size_t>>& grupos, const std::string& dice)
+{
+    std::vector<std::string> notas(resultados.size());
+    for (const auto& [clave, iguales] : grupos) {
+        for (std::size_t k : iguales) {
+            std::vector<std::size_t> otras;
+            for (std::size_t o : iguales)
+                if (o != k && !mismoAlumno(resultados[o], resultados[k]))
+                    otras.push_back(o);
+            if (!otras.empty())
+                notas[k] = nota(resultados, otras, dice);
+        }
+    }
+    // Added once every group is known, in the results' order.
+    for (std::size_t k = 0; k < resultados.size(); ++k)
+        if (!notas[k].empty())
+            resultados[k].veredicto.notas.push_back(std::move(notas[k]));
 }
 
 } // namespace
@@ -49,21 +69,16 @@ void anotaCopias(std::vector<Corregido>& resultados, const std::vector<std::stri
     for (std::size_t k = 0; k < resultados.size() && k < respuestas.size(); ++k)
         if (!respuestas[k].empty())
             porTexto[conFinesDeLineaIguales(respuestas[k])].push_back(k);
-    std::vector<std::string> notas(resultados.size());
-    for (const auto& [texto, iguales] : porTexto) {
-        for (std::size_t k : iguales) {
-            std::vector<std::size_t> otras;
-            for (std::size_t o : iguales)
-                if (o != k && !mismoAlumno(resultados[o], resultados[k]))
-                    otras.push_back(o);
-            if (!otras.empty())
-                notas[k] = nota(resultados, otras);
-        }
-    }
-    // Added once every group is known, in the results' order.
+    anotaGrupos(resultados, porTexto, "mismas respuestas que ");
+}
+
+void anotaMismoEjercicio(std::vector<Corregido>& resultados)
+{
+    std::unordered_map<std::string, std::vector<std::size_t>> porEjercicio;
     for (std::size_t k = 0; k < resultados.size(); ++k)
-        if (!notas[k].empty())
-            resultados[k].veredicto.notas.push_back(std::move(notas[k]));
+        if (!resultados[k].ejercicio.empty())
+            porEjercicio[resultados[k].ejercicio].push_back(k);
+    anotaGrupos(resultados, porEjercicio, "mismo ejercicio que ");
 }
 
 } // namespace corrector

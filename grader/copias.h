@@ -14,4 +14,9 @@ namespace corrector {
 // with none; one student's own files are no copy of each other.
 void anotaCopias(std::vector<Corregido>& resultados, const std::vector<std::string>& respuestas);
 
+// Files of two students graded on the same exercise of a class, each with
+// a note naming the others ("mismo ejercicio que «Beto/r.txt»"): without
+// a sheet that says whose each exercise is, the teacher decides.
+void anotaMismoEjercicio(std::vector<Corregido>& resultados);
+
 } // namespace corrector

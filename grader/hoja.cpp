@@ -104,4 +104,15 @@ HojaRellena rellenaHoja(const campus::Hoja& hoja, const std::vector<Corregido>& 
     return r;
 }
 
+std::vector<std::string> avisosDe(const HojaRellena& r)
+{
+    std::vector<std::string> avisos;
+    if (r.sinEntrega > 0)
+        avisos.push_back(std::to_string(r.sinEntrega) +
+                         (r.sinEntrega == 1 ? " participante de la hoja sin entrega" : " participantes de la hoja sin entrega"));
+    for (const std::string& archivo : r.sinParticipante)
+        avisos.push_back("entrega sin participante en la hoja: " + entreComillas(archivo));
+    return avisos;
+}
+
 } // namespace corrector

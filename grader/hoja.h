@@ -34,4 +34,8 @@ struct HojaRellena {
 
 HojaRellena rellenaHoja(const campus::Hoja& hoja, const std::vector<Corregido>& resultados, bool parcial);
 
+// What the teacher is told beside the sheet, one line each: how many have
+// no submission, and each file whose participant the sheet lacks.
+std::vector<std::string> avisosDe(const HojaRellena& rellena);
+
 } // namespace corrector

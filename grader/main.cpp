@@ -1,13 +1,14 @@
 // opfilas-corrige: grades answers files of opfilas against an exercise, or a
 // class of them.
-#include "campus/alumno.h"
 #include "campus/html.h"
 #include "grader/archivos.h"
 #include "grader/clase.h"
 #include "grader/copias.h"
+#include "grader/duenos.h"
 #include "grader/csv.h"
 #include "grader/hoja.h"
 #include "grader/linea.h"
+#include "grader/procedencia.h"
 #include "grader/repeticion.h"
 #include "grader/retroalimentacion.h"
 #include "runner/respuestas.h"
@@ -42,6 +43,7 @@ struct Preparado {
     Opciones opciones;
     bool clase = false;
     std::string error;
+    Duenos duenos = {}; // a class's exercises that its key gives to a participant
 };
 
 Preparado deUnArchivo(const Orden& orden)
@@ -100,6 +102,8 @@ Preparado deUnaClase(const Orden& orden)
                       ", no es un archivo de datos de una matriz";
             return p;
         }
+        if (!datos.participante.empty())
+            p.duenos[datos.rotulo] = {datos.participante, datos.nombreDelParticipante};
         ejercicio->rotulo = std::move(datos.rotulo);
         p.ejercicios.push_back(std::move(*ejercicio));
     }
@@ -155,16 +159,12 @@ void gradua(const Entrega& entrega, const Preparado& p, bool textoEnLinea, Corre
 // With cadenas, the session's chain is kept there too, for its feedback.
 Corregido corregido(const Entrega& entrega, const Preparado& p, std::string& respuestas, Cadenas* cadenas)
 {
-    const campus::Alumno alumno = campus::alumnoDeRuta(entrega.archivo);
-    Corregido c{entrega.archivo, entrega.alumno, {}};
-    if (alumno.plataforma != campus::Plataforma::ninguna) {
-        c.alumno = alumno.nombre;
-        c.participante = alumno.participante;
-    }
+    Procedencia de = procedenciaDe(entrega.archivo, entrega.alumno);
+    Corregido c = std::move(de.corregido);
     solucion::Encadenado encadenado(solucion::PASOS_MAXIMOS, solucion::ENTRADAS_MAXIMAS);
     // One file that cannot be held is its own error, not the class's.
     try {
-        gradua(entrega, p, alumno.textoEnLinea, c, respuestas, cadenas != nullptr ? &encadenado : nullptr);
+        gradua(entrega, p, de.textoEnLinea, c, respuestas, cadenas != nullptr ? &encadenado : nullptr);
         if (cadenas != nullptr && !encadenado.demasiadoLarga())
             if (solucion::Cadena cadena = std::move(encadenado).cadena(); cadena.empezada)
                 cadenas->emplace(c.archivo, std::move(cadena));
@@ -181,12 +181,8 @@ int escribeHoja(const campus::Hoja& hoja, const std::vector<Corregido>& resultad
 {
     const HojaRellena r = rellenaHoja(hoja, resultados, parcial);
     escribeBytes(r.bytes.data(), r.bytes.size());
-    if (r.sinEntrega > 0)
-        comandos::avisa(comando(), std::to_string(r.sinEntrega) +
-                                       (r.sinEntrega == 1 ? " participante de la hoja sin entrega"
-                                                          : " participantes de la hoja sin entrega"));
-    for (const std::string& archivo : r.sinParticipante)
-        comandos::avisa(comando(), "entrega sin participante en la hoja: " + entreComillas(archivo));
+    for (const std::string& aviso : avisosDe(r))
+        comandos::avisa(comando(), aviso);
     return estado;
 }
 
@@ -219,6 +215,12 @@ int corrigeTodo(const Orden& orden)
     for (std::size_t k = 0; k < entregas.size(); ++k)
         resultados.push_back(corregido(entregas[k], p, respuestas[k], conRetroalimentacion ? &cadenas : nullptr));
     anotaCopias(resultados, respuestas);
+    // Whose exercise each file solved: by the sheet's participants when
+    // the key names them, else only noted when students share one.
+    if (!orden.hoja.empty() && !p.duenos.empty())
+        juzgaDuenos(resultados, p.duenos);
+    else if (p.clase)
+        anotaMismoEjercicio(resultados);
     ordena(resultados);
 
     const Recuento recuento = recuentoDe(resultados);

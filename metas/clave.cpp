@@ -11,6 +11,19 @@ using Campos = std::vector<std::string>;
 // The columns the grader reads.
 const char COLUMNA_ARCHIVO[] = "archivo";
 const char COLUMNA_OBJETIVO[] = "objetivo";
+const char COLUMNA_PARTICIPANTE[] = "participante";
+const char COLUMNA_NOMBRE[] = "nombre";
+
+// A name from a platform is anyone's text: led by an apostrophe where a
+// spreadsheet would take it for a formula, and where it has one already,
+// so that the reader takes the first apostrophe away and nothing else.
+std::string protegido(const std::string& nombre)
+{
+    const bool formula = !nombre.empty() && std::string_view("=+-@\t\r'").find(nombre[0]) != std::string_view::npos;
+    return formula ? "'" + nombre : nombre;
+}
+
+std::string sinProteccion(const std::string& nombre) { return nombre.starts_with('\'') ? nombre.substr(1) : nombre; }
 
 // RFC 4180's records: a field in quotes may hold the separator, quotes
 // doubled and line breaks. Nothing when a quote is left open.
@@ -77,6 +90,13 @@ std::string claveEnCsv(const std::vector<EjercicioDeClave>& ejercicios)
     // The goal too: the grader takes a class's goal from here.
     for (const char* nombre : {"variante", COLUMNA_ARCHIVO, "semilla", "generador", COLUMNA_OBJETIVO, "matriz"})
         e.campo(nombre);
+    // A key without participants stays as keys were before them.
+    const bool conParticipantes = std::any_of(ejercicios.begin(), ejercicios.end(),
+                                              [](const EjercicioDeClave& x) { return !x.participante.empty(); });
+    if (conParticipantes) {
+        e.campo(COLUMNA_PARTICIPANTE);
+        e.campo(COLUMNA_NOMBRE);
+    }
     e.finDeRegistro();
     for (const EjercicioDeClave& x : ejercicios) {
         e.campo(std::to_string(x.variante));
@@ -85,6 +105,10 @@ std::string claveEnCsv(const std::vector<EjercicioDeClave>& ejercicios)
         e.campo(std::to_string(x.generador));
         e.campo(nombreDeMeta(x.meta));
         e.campo(x.matriz);
+        if (conParticipantes) {
+            e.campo(x.participante);
+            e.campo(protegido(x.nombre));
+        }
         e.finDeRegistro();
     }
     return std::move(e.texto);
@@ -108,7 +132,9 @@ Clave leeClave(std::string_view texto)
     if (registros->empty())
         return rechazo("está vacía");
     const Campos& cabecera = registros->front();
-    const std::optional<std::size_t> archivo = columna(cabecera, COLUMNA_ARCHIVO), objetivo = columna(cabecera, COLUMNA_OBJETIVO);
+    const std::optional<std::size_t> archivo = columna(cabecera, COLUMNA_ARCHIVO), objetivo = columna(cabecera, COLUMNA_OBJETIVO),
+                                     participante = columna(cabecera, COLUMNA_PARTICIPANTE),
+                                     nombreDelParticipante = columna(cabecera, COLUMNA_NOMBRE);
     if (!archivo)
         return rechazo("no tiene la columna «archivo»");
     if (registros->size() == 1)
@@ -126,6 +152,8 @@ Clave leeClave(std::string_view texto)
         if (std::find(clave.archivos.begin(), clave.archivos.end(), nombre) != clave.archivos.end())
             return rechazo("el archivo " + entreComillas(nombre) + " está dos veces");
         clave.archivos.push_back(nombre);
+        clave.participantes.push_back(participante ? r[*participante] : "");
+        clave.nombres.push_back(nombreDelParticipante ? sinProteccion(r[*nombreDelParticipante]) : "");
         if (!objetivo || r[*objetivo].empty())
             continue;
         const std::optional<Meta> meta = metaDeNombre(r[*objetivo]);

@@ -21,6 +21,10 @@ struct EjercicioDeClave {
     int generador = 0;      // the generator's version
     Meta meta = Meta::reducida;
     std::string matriz;     // in one line
+    // Whose it is, when written from a platform's sheet: the participant's
+    // number there, and their name as the sheet gives it. Empty for none.
+    std::string participante;
+    std::string nombre;
 };
 
 std::string claveEnCsv(const std::vector<EjercicioDeClave>& ejercicios);
@@ -28,6 +32,9 @@ std::string claveEnCsv(const std::vector<EjercicioDeClave>& ejercicios);
 struct Clave {
     std::vector<std::string> archivos; // each exercise's data file, in the key's order
     std::optional<Meta> meta;          // the goal, when the key says it: one for the class
+    // Each exercise's participant and name, in the same order; empty
+    // where the key names none (every exercise of an older key).
+    std::vector<std::string> participantes, nombres;
     std::string error;                 // why the text is no key, in words; empty when it is
 };
 

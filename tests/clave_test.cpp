@@ -18,6 +18,14 @@ using namespace corrector;
 
 namespace fs = std::filesystem;
 
+namespace {
+
+const char CLAVE_SIN_PARTICIPANTES[] = "variante,archivo,semilla,generador,objetivo,matriz\r\n"
+                                       "1,ej-01-abc.txt,7,1,escalonada,1 2; 3 4\r\n"
+                                       "2,ej-02-xyz.txt,7,1,escalonada,5 6; 7 8\r\n";
+
+} // namespace
+
 TEST(Clave, ReadAsWrittenOrSavedAgain)
 {
     const struct {
@@ -25,9 +33,7 @@ TEST(Clave, ReadAsWrittenOrSavedAgain)
         std::vector<std::string> archivos;
         std::optional<Meta> meta;
     } casos[] = {
-        {"variante,archivo,semilla,generador,objetivo,matriz\r\n1,ej-01-abc.txt,7,1,escalonada,1 2; 3 4\r\n"
-         "2,ej-02-xyz.txt,7,1,escalonada,5 6; 7 8\r\n",
-         {"ej-01-abc.txt", "ej-02-xyz.txt"}, Meta::escalonada},
+        {CLAVE_SIN_PARTICIPANTES, {"ej-01-abc.txt", "ej-02-xyz.txt"}, Meta::escalonada},
         // An earlier generator's key: no goal.
         {"variante,archivo,semilla,generador,matriz\r\n1,ej-01-abc.txt,7,1,1 2; 3 4\r\n", {"ej-01-abc.txt"}, std::nullopt},
         // Saved by a spreadsheet: a mark, ';', LF, a blank line at the end, fields quoted.
@@ -68,10 +74,10 @@ TEST(Clave, WhatIsNoKey)
 TEST(Clave, WrittenAndReadBack)
 {
     const std::vector<EjercicioDeClave> escrita = {
-        {1, "ej-01-abc.txt", 18446744073709551615u, 2, Meta::identidad, "1 2; 3 4"},
-        {2, "con, coma.txt", 0, 2, Meta::identidad, "-1/2 0; 0 1"},
-        {3, "con \"comillas\".txt", 0, 2, Meta::identidad, "1"},
-        {4, "=2+3.txt", 0, 2, Meta::identidad, "1"},
+        {1, "ej-01-abc.txt", 18446744073709551615u, 2, Meta::identidad, "1 2; 3 4", "", ""},
+        {2, "con, coma.txt", 0, 2, Meta::identidad, "-1/2 0; 0 1", "", ""},
+        {3, "con \"comillas\".txt", 0, 2, Meta::identidad, "1", "", ""},
+        {4, "=2+3.txt", 0, 2, Meta::identidad, "1", "", ""},
     };
     const std::string texto = claveEnCsv(escrita);
     EXPECT_TRUE(texto.starts_with("variante,archivo,semilla,generador,objetivo,matriz\r\n"
@@ -84,6 +90,39 @@ TEST(Clave, WrittenAndReadBack)
     EXPECT_EQ(leida.error, "");
     EXPECT_EQ(leida.archivos, (std::vector<std::string>{"ej-01-abc.txt", "con, coma.txt", "con \"comillas\".txt", "=2+3.txt"}));
     EXPECT_EQ(leida.meta, Meta::identidad);
+    EXPECT_EQ(leida.participantes, std::vector<std::string>(4, ""));
+}
+
+// Whose each exercise is: two columns more, written only for a class from
+// a sheet; a name that a spreadsheet would run as a formula written with
+// an apostrophe first, read back as the sheet gave it.
+TEST(Clave, WhoseEachExerciseIs)
+{
+    const std::vector<std::string> nombres = {"Álvaro Peña", "García, Ana", "=HYPERLINK(\"x\")", "-1", "'Zoe'", "", "dos\nlíneas"};
+    std::vector<EjercicioDeClave> escrita;
+    for (std::size_t k = 0; k < nombres.size(); ++k)
+        escrita.push_back({static_cast<int>(k) + 1, "ej-0" + std::to_string(k + 1) + "-abc.txt", 7, 2, Meta::reducida,
+                           "1", std::to_string(20001 + k), nombres[k]});
+    const std::string texto = claveEnCsv(escrita);
+    EXPECT_TRUE(texto.starts_with("variante,archivo,semilla,generador,objetivo,matriz,participante,nombre\r\n"
+                                  "1,ej-01-abc.txt,7,2,reducida,1,20001,Álvaro Peña\r\n"
+                                  "2,ej-02-abc.txt,7,2,reducida,1,20002,\"García, Ana\"\r\n"
+                                  "3,ej-03-abc.txt,7,2,reducida,1,20003,\"'=HYPERLINK(\"\"x\"\")\"\r\n"
+                                  "4,ej-04-abc.txt,7,2,reducida,1,20004,'-1\r\n"
+                                  "5,ej-05-abc.txt,7,2,reducida,1,20005,''Zoe'\r\n"))
+        << texto;
+    const Clave leida = leeClave(texto);
+    ASSERT_EQ(leida.error, "");
+    EXPECT_EQ(leida.nombres, nombres);
+    EXPECT_EQ(leida.participantes,
+              (std::vector<std::string>{"20001", "20002", "20003", "20004", "20005", "20006", "20007"}));
+
+    // An older key, and one saved again with the columns moved.
+    EXPECT_EQ(leeClave(CLAVE_SIN_PARTICIPANTES).participantes, (std::vector<std::string>{"", ""}));
+    const Clave movida = leeClave("nombre;archivo;participante\n'@Ana;a.txt;301\nBeto;b.txt;\n");
+    ASSERT_EQ(movida.error, "");
+    EXPECT_EQ(movida.participantes, (std::vector<std::string>{"301", ""}));
+    EXPECT_EQ(movida.nombres, (std::vector<std::string>{"@Ana", "Beto"}));
 }
 
 // One CSV writer for every file: a field quoted only when it must be, and

@@ -70,13 +70,14 @@ izquierda, derecha = columnas(cabecera)[0::2], columnas(cabecera)[1::2]
 def correcto(alumno, ejercicio, nota=""):
     p = pasos(os.path.join(entregas, alumno, "r.txt"))
     return [alumno + "/r.txt", alumno, ejercicio, "correcto", p, p, "20 de 20", "0", "0"] + ([nota] if nota else [])
-# As a Spanish reader sorts names: José after carla.
+# As a Spanish reader sorts names: José after carla; the two on one
+# exercise name each other.
 esperadas = [
     correcto("ana", "ejercicio-01"),
     correcto("beto", "ejercicio-02", "nombre del archivo de datos con otras mayúsculas: «EJ-02-K6S.TXT» por «ej-02-k6s.txt»"),
     ["carla/r.txt", "carla", "ejercicio-03", "incorrecto", "174759", "—", "0 de 20", "0", "0",
-     "no es escalonada: el pivote de la fila 2 no está a la derecha del de la fila 1"],
-    correcto(jose, "ejercicio-03"),
+     "no es escalonada: el pivote de la fila 2 no está a la derecha del de la fila 1; mismo ejercicio que «" + jose + "/r.txt»"],
+    correcto(jose, "ejercicio-03", "mismo ejercicio que «carla/r.txt»"),
 ]
 bien = len(lineas) == 8 and lineas[5:] == ["", "Total: 4 archivos; correcto: 3, incorrecto: 1, error: 0", ""]
 for linea, esperada in zip(lineas[1:5], esperadas):

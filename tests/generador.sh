@@ -3,17 +3,22 @@
 # writes, replayed by the built program in its docente/ folder, gives
 # esperado.txt byte for byte with status 0, and is graded correct by the
 # built grader, alone and with its class in one run, by the commands of
-# corrige.txt, and ficha.txt's opfilas-solucion writes its solution; alumno/ holds the task and the data file alone; the same seed
+# corrige.txt, and ficha.txt's opfilas-solucion writes its solution, which
+# meets the goal and, for a system, ends with what its reduced form says
+# of it; alumno/ holds the task and the data file alone; the same seed
 # gives the same folders; a class of 30 with answers mixed from its
 # exercises and another class's is graded each file on its own exercise; a
 # bad request ends with status 2, one line on standard error and nothing
 # written.
-# Usage: generador.sh GENERATOR PROGRAM GRADER SOLUTION
+# A class written from a platform's sheet has an exercise per participant,
+# and graded with the sheet, a student on another's exercise is incorrect.
+# Usage: generador.sh GENERATOR PROGRAM GRADER SOLUTION SHEETS_DIR
 set -u
 generador=$(realpath "$1")
 programa=$(realpath "$2")
 corrige=$(realpath "$3")
 solucion=$(realpath "$4")
+hojas=$(realpath "$5")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fallos=0
@@ -27,7 +32,7 @@ ordenes() { sed -n 's|^  opfilas-corrige |"$corrige" |p' "$1"; }
 # files. $2 is a scratch folder, where the class's command of corrige.txt is
 # run on every reference solution at once.
 comprueba() {
-    local clase=$1 aparte=$2 docente alumno salida estado archivos datos ejercicio escrita orden=""
+    local clase=$1 aparte=$2 docente alumno salida estado archivos datos ejercicio escrita tipo dice orden=""
     mkdir -p "$aparte/entregas"
     while IFS= read -r docente <&3; do
         salida=$(cd "$docente" && "$programa" <respuestas.txt 2>&1 >salida.txt; echo "status $?")
@@ -45,8 +50,19 @@ comprueba() {
         escrita=${escrita% > solucion.tex}
         if grep -q "solución desarrollada" "$docente/ficha.txt" || [ -n "$escrita" ]; then
             # shellcheck disable=SC2086
-            salida=$(cd "$docente" && "$solucion" $escrita 2>&1 >/dev/null; echo "status $?")
+            salida=$(cd "$docente" && "$solucion" $escrita 2>&1 >"$aparte/solucion.tex"; echo "status $?")
             [ "$salida" = "status 0" ] || falla "$docente: ficha.txt's opfilas-solucion $escrita: $salida"
+            grep -qxF '\noindent Meta alcanzada.' "$aparte/solucion.tex" || falla "$docente: the reference solution does not meet its goal"
+            # A system's ends with what its reduced form says, as the sheet does.
+            tipo=$(sed -n 's/^Tipo \(sistema-[a-z]*\), objetivo \([a-z]*\),.*/\1 \2/p' "$docente/ficha.txt")
+            case $tipo in
+            "") dice=Meta ;;
+            *" escalonada" | *" triangular") dice="aún no dice la solución del sistema" ;;
+            sistema-determinado*) dice="El sistema tiene una sola solución: " ;;
+            sistema-indeterminado*) dice="El sistema tiene infinitas soluciones: " ;;
+            sistema-incompatible*) dice="El sistema es incompatible: la fila " ;;
+            esac
+            tail -n 2 "$aparte/solucion.tex" | grep -qF "$dice" || falla "$docente ($tipo): the worked solution ends: $(tail -n 2 "$aparte/solucion.tex")"
         fi
         alumno=$(dirname "$docente")/alumno
         archivos=$(cd "$alumno" && ls | sort | tr '\n' ' ')
@@ -90,6 +106,7 @@ done <<'FIN'
 --filas 3 --columnas 4 --tipo sistema-determinado --cantidad 3
 --filas 3 --columnas 5 --tipo sistema-indeterminado --cantidad 3
 --filas 4 --columnas 4 --tipo sistema-incompatible --cantidad 3
+--filas 3 --columnas 5 --tipo sistema-indeterminado --objetivo escalonada --cantidad 2
 --filas 3 --columnas 3 --tipo inversa --cantidad 3
 --filas 12 --columnas 12 --tipo inversa
 FIN
@@ -169,6 +186,64 @@ for clase in "clase de Dvořák" "clase d'Anna" -guion 'cuesta $5 `x` 100% "ya"'
     diff -r "$dir/e" "$dir/f" >/dev/null || falla "ficha.txt's command for «$clase» does not give the same folder: $orden"
 done
 
+# A class from each platform's sheet: an exercise for each participant, in
+# a folder by their number, the key saying whose; the same sheet and seed,
+# the same exercises, by the command of ficha.txt.
+mkdir "$dir/hojas"
+while read -r hoja numeros; do
+    clase=$dir/hojas/${hoja%.*}
+    "$generador" --filas 3 --columnas 3 --semilla 9 --hoja "$hojas/$hoja" "$clase" >"$dir/salida" 2>"$dir/errores" ||
+        { falla "--hoja $hoja: $(cat "$dir/errores")"; continue; }
+    hallados=$(cd "$clase" && ls -d ejercicio-* | sed 's/ejercicio-//' | sort | tr '\n' ' ')
+    [ "$hallados" = "$numeros " ] || falla "--hoja $hoja: the exercises of $hallados, not of $numeros"
+    [ "$(head -n 1 "$clase/clave.csv" | tr -d '\r')" = variante,archivo,semilla,generador,objetivo,matriz,participante,nombre ] ||
+        falla "--hoja $hoja: the key's header: $(head -n 1 "$clase/clave.csv")"
+    for n in $numeros; do
+        grep -q ",$n,.*"$'\r'"\$" "$clase/clave.csv" || falla "--hoja $hoja: the key has no exercise of $n"
+        grep -q "^Ejercicio [0-9]*, para .*$n" "$clase/ejercicio-$n/alumno/enunciado.txt" ||
+            falla "--hoja $hoja: the task of $n: $(head -n 1 "$clase/ejercicio-$n/alumno/enunciado.txt")"
+    done
+    grep -qF -e "--hoja $hojas/$hoja " "$clase/ejercicio-$n/docente/ficha.txt" || falla "--hoja $hoja: ficha.txt's command"
+    comprueba "$clase" "$dir/hojas/corrige-${hoja%.*}"
+done <<'FIN'
+moodle-es.csv 20001 20002 20003 20004
+moodle-en.csv 10001 10002 10003 10004
+moodle-es-excel.csv 20001 20002 20003 20004
+moodle-es-unicode.txt 20001 20002 20003 20004
+canvas.csv 3001 3002 3003 3099
+canvas-es.csv 4001 4002
+FIN
+rm -rf "$dir/e" "$dir/f" && mkdir "$dir/e" "$dir/f"
+(cd "$dir/e" && "$generador" --filas 2 --columnas 3 --hoja "$hojas/moodle-en.csv" clase >/dev/null)
+orden=$(sed -n 's|^  opfilas-ejercicio |"$generador" |p' "$dir/e/clase/ejercicio-10001/docente/ficha.txt")
+(cd "$dir/f" && eval "$orden" >/dev/null)
+diff -r "$dir/e" "$dir/f" >/dev/null || falla "ficha.txt's command gives another class from the sheet: $orden"
+
+# The class graded with its sheet, from Moodle's download: each student on
+# their own exercise gets its grade, one on another's is incorrect, named;
+# without the sheet, the two on the same exercise get a note.
+c=$dir/hojas
+e=$c/entregas
+referencia() { echo "$c/moodle-es/ejercicio-$1/docente/respuestas.txt"; }
+mkdir -p "$e/Álvaro Peña_20001_assignsubmission_file" "$e/beto ruiz_20002_assignsubmission_file" \
+    "$e/Zoe Íñiguez_20004_assignsubmission_file"
+cp "$(referencia 20001)" "$e/Álvaro Peña_20001_assignsubmission_file/respuestas.txt"
+cp "$(referencia 20004)" "$e/beto ruiz_20002_assignsubmission_file/respuestas.txt"
+cp "$(referencia 20004)" "$e/Zoe Íñiguez_20004_assignsubmission_file/r.txt"
+(cd "$c" && "$corrige" - moodle-es/ entregas/ --hoja "$hojas/moodle-es.csv" >rellena.csv 2>errores)
+estado=$?
+[ $estado = 1 ] || falla "graded with the sheet: status $estado, expected 1: $(cat "$c/errores")"
+grep -q '^Participante 20001,.*,"10,00","10,00",' "$c/rellena.csv" || falla "20001's row: $(grep 20001 "$c/rellena.csv")"
+grep -q '^Participante 20002,.*,"0,00","10,00",.*ejercicio de otro participante: Zoe Íñiguez' "$c/rellena.csv" ||
+    falla "20002 on 20004's exercise: $(grep 20002 "$c/rellena.csv")"
+grep -q '^Participante 20004,.*,"10,00","10,00",' "$c/rellena.csv" || falla "20004's row: $(grep 20004 "$c/rellena.csv")"
+(cd "$c" && "$corrige" --csv - moodle-es/ entregas/ >notas.csv 2>errores)
+grep -F 'beto ruiz_20002' "$c/notas.csv" | grep -q ',correcto,.*mismo ejercicio que «Zoe Íñiguez_20004_assignsubmission_file/r.txt»' ||
+    falla "without the sheet, beto's file: $(grep -F 'beto ruiz' "$c/notas.csv")"
+grep -F 'Zoe Íñiguez_20004' "$c/notas.csv" | grep -q ',correcto,.*mismo ejercicio que «beto ruiz_20002_assignsubmission_file/respuestas.txt»' ||
+    falla "without the sheet, Zoe's file: $(grep -F 'Zoe' "$c/notas.csv")"
+grep -F 'Álvaro Peña_20001' "$c/notas.csv" | grep -q 'mismo ejercicio' && falla "Álvaro's file is noted: $(grep -F 'Álvaro' "$c/notas.csv")"
+
 # Bad requests: status 2, one line on standard error, nothing written.
 mkdir "$dir/llena"
 echo antes >"$dir/llena/nota"
@@ -191,6 +266,10 @@ done <<FIN
 --filas 1 --columnas 1 --cantidad 40 $dir/nada
 --filas 3 --columnas 3 $dir/llena
 --filas 3 --columnas 3 $dir/archivo
+--filas 3 --columnas 3 --hoja $dir/archivo $dir/nada
+--filas 3 --columnas 3 --hoja $dir/no-esta.csv $dir/nada
+--filas 3 --columnas 3 --hoja $hojas/README.md $dir/nada
+--filas 3 --columnas 3 --hoja $hojas/moodle-es.csv --cantidad 4 $dir/nada
 FIN
 [ -e "$dir/nada" ] && falla "a refused request left $dir/nada"
 [ "$(ls "$dir/llena")" = nota ] && [ "$(cat "$dir/llena/nota")" = antes ] || falla "a refused request touched a full folder"

@@ -519,6 +519,8 @@ TEST(Generador, BadOptionsAreRefusedWithOneLine)
         {{"--filas", "3", "--columnas", "3", "--tipo", "inversa", "--objetivo", "escalonada", "c"}, "el objetivo es reducida"},
         {{"--filas", "3", "--columnas", "3", "--tipo", "inversa", "--rango", "2", "c"}, "solo puede ser 3"},
         {{"--filas", "3", "--columnas", "3", ""}, "el nombre de la carpeta está vacío"},
+        {{"--filas", "3", "--columnas", "3", "--hoja", "h.csv", "--cantidad", "3", "c"}, "--hoja y --cantidad no van juntas"},
+        {{"--filas", "3", "--columnas", "3", "--hoja=", "c"}, "--hoja pide el nombre de la hoja"},
     };
     for (const auto& c : casos) {
         std::string todas;

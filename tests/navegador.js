@@ -4,23 +4,19 @@
 // Usage: node navegador.js PAGE_DIR TERMINAL_PROGRAM SOURCE_DIR WORK_DIR SOLUTION_COMMAND GRADER_COMMAND
 'use strict';
 const assert = require('assert');
-const { execFileSync, spawnSync } = require('child_process');
+const { spawnSync } = require('child_process');
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const comun = require('./pagina_comun');
 
 const [carpetaPagina, programa, fuente, trabajo, comandoSolucion, comandoCorrige] = process.argv.slice(2).map(p => path.resolve(p));
 const ejemplos = path.join(fuente, 'examples');
 const urlPagina = 'file://' + path.join(carpetaPagina, 'index.html');
 fs.mkdirSync(trabajo, { recursive: true });
-const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
-function chromium() {
-    if (process.env.CHROMIUM)
-        return process.env.CHROMIUM;
-    return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
-}
+const { chromium, pausa } = comun;
 
 // The terminal program on these answers, in a folder with these files.
 function enLaTerminal(respuestas, archivos = {}) {
@@ -194,8 +190,6 @@ function respondeMidiendo(linea, p = pagina) {
     }), linea);
 }
 
-const pausa = ms => new Promise(r => setTimeout(r, ms));
-
 // "Nueva sesión", its steps not downloaded dropped when it asks.
 async function empiezaOtra(p = pagina) {
     await p.click('#nueva');
@@ -203,33 +197,8 @@ async function empiezaOtra(p = pagina) {
         await p.click('#nuevaSinDescarga');
 }
 
-// What a button downloads, once the browser has written all of it; the page
-// must name it so. Chromium drops now and then a download that follows
-// another closely, whoever clicks: the button is pressed again then.
-async function descarga(boton, nombre) {
-    const empezadas = [], terminadas = new Map();
-    const empieza = e => empezadas.push(e);
-    const avanza = e => { if (e.state !== 'inProgress') terminadas.set(e.guid, e.state); };
-    cdp.on('Browser.downloadWillBegin', empieza);
-    cdp.on('Browser.downloadProgress', avanza);
-    try {
-        for (let intento = 0; intento < 3 && empezadas.length === 0; ++intento) {
-            await pagina.click(boton);
-            for (let k = 0; k < 60 && empezadas.length === 0; ++k)
-                await pausa(25);
-        }
-        assert.ok(empezadas.length > 0, 'no download of ' + nombre);
-        const { guid, suggestedFilename } = empezadas[0];
-        assert.strictEqual(suggestedFilename, nombre, 'the download\'s name');
-        for (let k = 0; k < 400 && !terminadas.has(guid); ++k)
-            await pausa(25);
-        assert.strictEqual(terminadas.get(guid), 'completed', 'the download of ' + nombre);
-        return fs.readFileSync(path.join(descargas, guid));
-    } finally {
-        cdp.off('Browser.downloadWillBegin', empieza);
-        cdp.off('Browser.downloadProgress', avanza);
-    }
-}
+// What a button downloads (pagina_comun.js).
+const descarga = (boton, nombre) => comun.descarga(pagina, cdp, descargas, boton, nombre);
 
 // A file of the computer into the page's working folder, through its button.
 async function carga(archivo, p = pagina) {
@@ -247,13 +216,7 @@ async function reproduce(bytes, nombre = 'respuestas.txt') {
     return esperaFin();
 }
 
-// No violation of axe-core's rules in the page as it is now.
-async function sinViolaciones(p, momento) {
-    await p.evaluate(axe);
-    const { violations } = await p.evaluate(() => window.axe.run(document, { resultTypes: ['violations'], preload: false }));
-    const informe = violations.map(v => v.id + ' (' + v.help + '): ' + v.nodes.map(n => n.target.join(' ')).join(', '));
-    assert.deepStrictEqual(informe, [], 'axe finds violations ' + momento);
-}
+const { sinViolaciones } = comun;
 
 const pruebas = [];
 const prueba = (nombre, f) => pruebas.push({ nombre, f });
@@ -609,21 +572,42 @@ prueba('"Descargar solución" in LaTeX and in Markdown gives opfilas-solucion\'s
             await esperaFin();
         }
     }
-    // The chain: the first matrix and one for each step that stands, alone on the paper.
-    await pagina.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
-    await pagina.emulateMediaType('print');
-    try {
-        const impresa = await pagina.evaluate(() => ({
-            tablas: [...document.querySelectorAll('#impresion table')].map(t => t.getAttribute('aria-label')),
-            visible: getComputedStyle(document.getElementById('impresion')).display !== 'none',
-            trabajo: getComputedStyle(document.getElementById('trabajo')).display,
-        }));
-        // The worked solution's chain: the step undone and its undo left out.
-        assert.deepStrictEqual(impresa, { tablas: ['Matriz inicial (invertible-3x3.txt)', ...CUATRO_EN_TEXTO.slice(0, 3).map(t => 'Tras ' + t)],
-                                          visible: true, trabajo: 'none' });
-        await pagina.pdf({ path: path.join(trabajo, 'cadena.pdf') });
-    } finally {
-        await pagina.emulateMediaType(null);
+    // The chain printed is the worked solution's page (the step undone and its
+    // undo left out), alone on the paper, by the browser's menu and by the button.
+    const leidas = await descarga('#bajarRespuestas', 'respuestas-invertible-3x3.txt');
+    const html = enUnaCarpeta(comandoSolucion, ['--formato', 'html', 'respuestas.txt'], Object.assign({ 'respuestas.txt': leidas }, datos));
+    const principal = await pagina.evaluate(texto => new DOMParser().parseFromString(texto.replace(/<style>[\s\S]*?<\/style>/, ''), 'text/html')
+                                                         .querySelector('main').innerHTML, html.toString());
+    const letra = () => pagina.$eval('header h1', h => getComputedStyle(h).fontSize);
+    const letraDeLaPagina = await letra();
+    for (const como of ['the browser\'s menu', 'the button']) {
+        await pagina.evaluate(() => window.opfilas.impresion.muestra(null));
+        if (como === 'the button') {
+            await pagina.evaluate(() => { window.print = () => { window.impreso = true; }; });
+            await pagina.click('#imprimir');
+            await pagina.waitForFunction(() => window.impreso === true);
+        } else {
+            await pagina.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+        }
+        await pagina.emulateMediaType('print');
+        try {
+            const impresa = await pagina.evaluate(principal => ({
+                igual: document.getElementById('impresion').shadowRoot.innerHTML === principal,
+                visible: getComputedStyle(document.getElementById('impresion')).display !== 'none',
+                trabajo: getComputedStyle(document.getElementById('trabajo')).display,
+                bordes: [...document.getElementById('impresion').shadowRoot.querySelectorAll('.matriz td')]
+                    .map(td => getComputedStyle(td).borderLeftWidth).filter(b => b !== '0px').length,
+            }), principal);
+            assert.deepStrictEqual(impresa, { igual: true, visible: true, trabajo: 'none', bordes: 0 }, 'the chain printed from ' + como);
+            // Neither page's style reaches the other's: no bar in a matrix without one.
+            assert.strictEqual(await letra(), letraDeLaPagina, 'the solution\'s style reaches the page');
+            if (como === 'the button') {
+                await pagina.pdf({ path: path.join(trabajo, 'cadena.pdf') });
+                await pagina.screenshot({ path: path.join(trabajo, 'cadena-impresa.png') });
+            }
+        } finally {
+            await pagina.emulateMediaType(null);
+        }
     }
     // Before any matrix: words, and nothing to download.
     await empiezaOtra();
@@ -1247,9 +1231,11 @@ require('./tutor_navegador.js')({ prueba, nuevaPagina, teclea, opera, carga, emp
     } else {
         console.log('ok: no error in the console');
     }
-    if (tamano > 300 * 1024) {
+    // The notebook took 272 KB; the platforms' names and sheets in the
+    // grading view take some 65 KB more, the tutor's goals and hints 30.
+    if (tamano > 400 * 1024) {
         ++fallos;
-        console.log('FAILED: the page is over 300 KB');
+        console.log('FAILED: the page is over 400 KB');
     }
     await navegador.close();
     process.exit(fallos === 0 ? 0 : 1);

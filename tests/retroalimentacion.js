@@ -54,12 +54,7 @@ const paginas = fs.readdirSync(retro).map(c => path.join(retro, c, 'opfilas.html
 assert.strictEqual(paginas.length, 3);
 
 (async () => {
-    const argumentos = ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                        '--disable-component-update', '--disable-sync'];
-    if (process.getuid && process.getuid() === 0)
-        argumentos.push('--no-sandbox');
-    const navegador = await puppeteer.launch({ executablePath: chromium(), headless: 'new', args: argumentos,
-                                               userDataDir: fs.mkdtempSync(path.join(trabajo, 'perfil-')) });
+    const navegador = await require('./pagina_comun').abreNavegador(puppeteer, trabajo, chromium());
     let fallos = 0;
     const falla = (texto) => { ++fallos; console.log('FAILED: ' + texto); };
     for (const [k, archivo] of paginas.entries()) {

@@ -9,6 +9,8 @@
 #                                                  the page in Chromium, against the
 #                                                  terminal program and the two commands
 #        web.sh unidad SOURCE_DIR WORK_DIR TEST.js      one module's tests
+#        web.sh corrige SOURCE_DIR WORK_DIR GRADER      the grading view in Chromium,
+#                                                  against the grader
 set -u
 modo=$1
 fuente=$(cd "$2" && pwd)
@@ -54,5 +56,14 @@ navegador)
     ;;
 unidad)
     node "$fuente/tests/$4" "$fuente/web"
+    ;;
+corrige)
+    command -v chromium >/dev/null 2>&1 || [ -n "${CHROMIUM:-}" ] || falta chromium
+    for paquete in puppeteer-core axe-core; do
+        [ -d "$fuente/tests/node_modules/$paquete" ] || falta "$paquete (npm ci in tests/)"
+    done
+    rm -rf "$trabajo/corrige"
+    NODE_PATH=$fuente/tests/node_modules:$NODE_PATH node "$fuente/tests/corrige_pagina.js" \
+        "$compilacion/web/pagina" "$fuente" "$trabajo/corrige" "$4"
     ;;
 esac

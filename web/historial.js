@@ -8,7 +8,6 @@
     'use strict';
 
     const { tabla, cambiadas, elemento } = raiz.opfilas.matriz;
-    const CODIGO_DESHACER = -1;
 
     class Historial {
         // panel, seccion, lista: where the matrix and the steps go. al.lineas():
@@ -176,31 +175,6 @@
                 return null;
             const pasos = this.futuros.pasos.map(p => Object.assign({}, p, { entradas: p.entradas && Array.from(p.entradas) }));
             return { lineas: this.futuros.lineas, pasos };
-        }
-
-        // The chain for printing, as the worked solution has it: the first
-        // matrix and each step that stands with the one after it. An undo takes
-        // back the last row operation only when one came since the last undo:
-        // the program keeps a single level.
-        cadena() {
-            if (!this.inicial)
-                return [];
-            const queda = [this.inicial];
-            let hayQueDeshacer = false;
-            for (const paso of this.pasos) {
-                if (paso.cortado || !['hecho', 'reducida', 'inversa'].includes(paso.efecto))
-                    continue;
-                if (paso.efecto === 'hecho' && paso.codigo === CODIGO_DESHACER) {
-                    if (hayQueDeshacer)
-                        queda.pop();
-                    hayQueDeshacer = false;
-                    continue;
-                }
-                queda.push(paso);
-                if (paso.efecto === 'hecho')
-                    hayQueDeshacer = true;
-            }
-            return queda.map(p => ({ paso: p, titulo: this.tituloDe(p) }));
         }
     }
 

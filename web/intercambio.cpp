@@ -66,6 +66,7 @@ void Empaque::corregido(const Corregido& valor)
 {
     texto(valor.archivo);
     texto(valor.alumno);
+    texto(valor.participante);
     const Veredicto& v = valor.veredicto;
     entero(static_cast<int>(v.juicio));
     entero(v.repetida);
@@ -121,6 +122,7 @@ Corregido Desempaque::corregido()
     Corregido valor;
     valor.archivo = texto();
     valor.alumno = texto();
+    valor.participante = texto();
     Veredicto& v = valor.veredicto;
     v.juicio = static_cast<Juicio>(entero());
     v.repetida = entero() != 0;

@@ -24,39 +24,55 @@
         return archivos.get(partes[0]) || null;
     }
 
-    // One run: its encargo's strings as UTF-8, the folder's files in its
-    // working folder; what it handed back, by name.
-    function ejecuta(encargo, archivos = new Map()) {
+    // One run, started: its encargo's strings as UTF-8, the folder's files in
+    // its working folder; termina(error, entregado) is told at its end, with
+    // what it handed back by name. A replay in memory reads nothing that
+    // waits, so it has ended when this returns.
+    function arranca(encargo, archivos, termina) {
         const pedido = {};
         for (const [clave, valor] of Object.entries(encargo))
             pedido[clave] = typeof valor === 'string' && clave !== 'tipo' ? aBytes(valor) : valor;
-        return new Promise((listo, falla) => {
-            const entregado = {};
-            let acabado = false;
-            const opciones = {
-                encargo: pedido,
-                entrega: (clave, bytes) => { entregado[clave] = bytes; },
-                print: () => {},
-                printErr: () => {},
-                onExit: () => { acabado = true; listo(entregado); },
-                onAbort: motivo => { acabado = true; falla(motivo); },
-                archivo: nombre => archivoDe(archivos, nombre),
-            };
-            // The run's end unwinds its stack with an ExitStatus, told by onExit.
-            const despues = motivo => { if (!acabado && !(motivo && motivo.name === 'ExitStatus')) falla(motivo); };
-            try {
-                Promise.resolve(raiz.crearOpfilas(opciones)).catch(despues);
-            } catch (motivo) {
-                despues(motivo);
-            }
-        });
+        const entregado = {};
+        let acabado = false;
+        const acaba = motivo => { if (!acabado) { acabado = true; termina(motivo, entregado); } };
+        const opciones = {
+            encargo: pedido,
+            entrega: (clave, bytes) => { entregado[clave] = bytes; },
+            print: () => {},
+            printErr: () => {},
+            onExit: () => acaba(null),
+            onAbort: motivo => acaba(motivo || new Error('abort')),
+            archivo: nombre => archivoDe(archivos, nombre),
+        };
+        // The run's end unwinds its stack with an ExitStatus, told by onExit.
+        const despues = motivo => { if (!(motivo && motivo.name === 'ExitStatus')) acaba(motivo); };
+        try {
+            Promise.resolve(raiz.crearOpfilas(opciones)).catch(despues);
+        } catch (motivo) {
+            despues(motivo);
+        }
     }
+
+    function ejecuta(encargo, archivos = new Map()) {
+        return new Promise((listo, falla) => arranca(encargo, archivos, (motivo, entregado) => (motivo ? falla(motivo) : listo(entregado))));
+    }
+
+    const comoSolucion = hecho => (hecho.solucion ? { solucion: hecho.solucion } : { error: aTexto(hecho.error || new Uint8Array()) });
 
     // The worked solution of these answers, as opfilas-solucion writes it from
     // a folder with these files: { solucion } in bytes, or { error } in words.
     async function solucion(respuestas, archivos, formato) {
-        const hecho = await ejecuta({ tipo: 'solucion', respuestas, formato }, archivos);
-        return hecho.solucion ? { solucion: hecho.solucion } : { error: aTexto(hecho.error || new Uint8Array()) };
+        return comoSolucion(await ejecuta({ tipo: 'solucion', respuestas, formato }, archivos));
+    }
+
+    // The same, made before returning, for a caller that cannot wait (the
+    // browser's own printing); null when the run did not end at once.
+    function solucionYa(respuestas, archivos, formato) {
+        let hecha = null;
+        arranca({ tipo: 'solucion', respuestas, formato }, archivos, (motivo, entregado) => {
+            hecha = motivo ? null : comoSolucion(entregado);
+        });
+        return hecha;
     }
 
     // The bytes of an answers file as the text a session reads, as the
@@ -68,28 +84,56 @@
         return palabras('error') ? { error: palabras('error') } : { texto: hecho.texto, nota: palabras('nota') };
     }
 
+    // Hands the thread back to the browser, so that it paints and answers
+    // between runs: a task long enough to feel is 50 ms.
+    const PORCION_MS = 40;
+    const cede = () => new Promise(listo => {
+        const canal = new MessageChannel();
+        canal.port1.onmessage = () => listo();
+        canal.port2.postMessage(null);
+    });
+
     // The answers files graded against the exercise as opfilas-corrige META
-    // EJERCICIO ARCHIVOS... does in their folder: { tabla, csv }, or { error }.
-    // avanza(k) is told as each file is done.
-    async function corrige(ejercicio, meta, entregas, avanza = () => {}) {
+    // EJERCICIO ARCHIVOS... does in their folder: { tabla, csv, excel }, or
+    // { error }. Each entrega is { archivo, alumno, bytes }, named as the
+    // command's walk names it. avanza(k) is told as each file is done; when
+    // sigue() turns false (the files or the goal changed) it stops, giving
+    // { cancelada: true }. With hoja ({ bytes, columna, parcial }), a
+    // platform's sheet, as opfilas-corrige --hoja fills it: { hoja, avisos }
+    // too, or { errorHoja } in words before any file is graded.
+    async function corrige(ejercicio, meta, entregas, avanza = () => {}, sigue = () => true, hoja = null) {
         const datos = ejercicio.bytes;
-        const leido = await ejecuta({ tipo: 'ejercicio', nombre: ejercicio.nombre, datos, meta });
+        const laHoja = hoja ? { conHoja: '1', hoja: hoja.bytes, columna: hoja.columna, parcial: hoja.parcial ? '1' : '0' } : {};
+        const leido = await ejecuta(Object.assign({ tipo: 'ejercicio', nombre: ejercicio.nombre, datos, meta }, laHoja));
+        if (leido.errorHoja)
+            return { errorHoja: aTexto(leido.errorHoja) };
         if (leido.error)
             return { error: aTexto(leido.error) };
         const corregidos = [];
+        let desde = performance.now();
         for (const [k, entrega] of entregas.entries()) {
+            if (performance.now() - desde > PORCION_MS) {
+                await cede();
+                desde = performance.now();
+            }
+            if (!sigue())
+                return { cancelada: true };
             const respuestas = leidas(entrega.bytes);
             const menu = await ejecuta({ tipo: 'menu', respuestas, datos });
-            const hecho = await ejecuta({ tipo: 'corrige', archivo: entrega.nombre, respuestas, datos, meta,
-                                          nombre: ejercicio.nombre, ejercicio: leido.ejercicio, menu: menu.menu || '0' });
+            const hecho = await ejecuta({ tipo: 'corrige', archivo: entrega.archivo, alumno: entrega.alumno, respuestas, datos,
+                                          meta, nombre: ejercicio.nombre, ejercicio: leido.ejercicio, menu: menu.menu || '0' });
             corregidos.push(hecho.corregido);
             avanza(k + 1);
         }
+        await cede();
+        if (!sigue())
+            return { cancelada: true };
         const juntos = new Uint8Array(corregidos.reduce((t, c) => t + c.length, 0));
         corregidos.reduce((desde, c) => (juntos.set(c, desde), desde + c.length), 0);
-        const tabla = await ejecuta({ tipo: 'tabla', corregidos: juntos });
-        return { tabla: aTexto(tabla.tabla), csv: tabla.csv };
+        const tabla = await ejecuta(Object.assign({ tipo: 'tabla', corregidos: juntos }, laHoja));
+        return { tabla: aTexto(tabla.tabla), csv: tabla.csv, excel: tabla.excel, hoja: tabla.hoja,
+                 avisos: tabla.avisos ? aTexto(tabla.avisos) : '' };
     }
 
-    (raiz.opfilas = raiz.opfilas || {}).lote = { solucion, corrige, respuestas, archivoDe, ejecuta };
+    (raiz.opfilas = raiz.opfilas || {}).lote = { solucion, solucionYa, corrige, respuestas, archivoDe, ejecuta };
 })(self);

@@ -16,7 +16,7 @@
 
     const modulos = raiz.opfilas || {};
     if (typeof raiz.crearOpfilas !== 'function' || !modulos.Sesion || !modulos.operacion || !modulos.almacen ||
-        !modulos.Historial || !modulos.lote || !modulos.descarga || !modulos.tutor) {
+        !modulos.Historial || !modulos.lote || !modulos.descarga || !modulos.impresion || !modulos.tutor) {
         estado.textContent = 'No se pudo cargar el programa: falta algún archivo de la página (opfilas.js u otro) ' +
             'o el navegador no lo deja ejecutar. Vuelva a abrir index.html desde la carpeta completa.';
         estado.classList.add('fallo');
@@ -432,14 +432,23 @@
         avisoSolucion.textContent = 'LaTeX de la solución copiado.';
     }
 
-    // The chain of matrices, for the browser's printing (and its PDF).
+    // The chain of matrices, for the browser's printing (and its PDF): the
+    // worked solution's own page, on the answers so far.
+    async function imprime() {
+        const bytes = await solucion('html');
+        if (bytes) {
+            modulos.impresion.muestra(bytes);
+            window.print();
+        }
+    }
+
+    // Printing from the browser's menu waits for nothing: the replay is made
+    // at once.
     function preparaImpresion() {
-        const hoja = $('impresion');
-        hoja.textContent = '';
-        const { tabla, elemento } = modulos.matriz;
-        hoja.append(elemento('h2', '', 'opfilas: la cadena de matrices'));
-        for (const { paso, titulo } of historial.cadena())
-            hoja.append(tabla(paso, titulo, paso.cambiadas));
+        const leidas = actual.sesion ? actual.sesion.leidas.contenido() : new Uint8Array();
+        const hecha = leidas.length > 0 ? lote.solucionYa(leidas, actual.archivos, 'html') : null;
+        // Nothing of an earlier session is printed for this one.
+        modulos.impresion.muestra(hecha && hecha.solucion);
     }
 
     // The folder's files; at the data file's prompt each name answers it.
@@ -617,7 +626,7 @@
     $('bajarLatex').addEventListener('click', () => bajaSolucion('latex', '.tex'));
     $('bajarMarkdown').addEventListener('click', () => bajaSolucion('markdown', '.md'));
     $('copiarLatex').addEventListener('click', copiaLatex);
-    $('imprimir').addEventListener('click', () => window.print());
+    $('imprimir').addEventListener('click', imprime);
     window.addEventListener('beforeprint', preparaImpresion);
     $('reproducir').addEventListener('click', () => $('selectorRespuestas').click());
     $('selectorRespuestas').addEventListener('change', async evento => {

@@ -3,14 +3,18 @@
 // grading of answers files against an exercise (opfilas-corrige), whose
 // steps take a run each: the exercise read and reduced, each file's answers
 // with a 0 after them (do they run out at the menu?), each file graded, and
-// the table of them all. And the answers file the page replays, read as
-// the commands read theirs.
+// the table of them all, or a platform's sheet filled. And the answers
+// file the page replays, read as the commands read theirs.
 #include "web/encargo.h"
 
+#include "campus/hoja.h"
+#include "campus/html.h"
 #include "grader/califica.h"
 #include "grader/copias.h"
 #include "grader/csv.h"
 #include "grader/ejercicio.h"
+#include "grader/hoja.h"
+#include "grader/procedencia.h"
 #include "grader/tabla.h"
 #include "runner/respuestas.h"
 #include "solution/avisos.h"
@@ -34,19 +38,36 @@ int escribeSolucion()
         entrega("error", "las respuestas no se pueden reproducir: " + respuestas.error);
         return 0;
     }
-    const bool markdown = datoDelEncargo("formato") == "markdown";
-    repite(respuestas.texto, [markdown](const Historia& h) {
+    const std::string formato = datoDelEncargo("formato");
+    repite(respuestas.texto, [formato](const Historia& h) {
         if (!h.empezada)
             entrega("error", solucion::SIN_MATRIZ);
+        else if (formato == "markdown")
+            entrega("solucion", solucion::solucionEnMarkdown(h));
+        else if (formato == "html")
+            entrega("solucion", solucion::solucionEnHtml(h));
         else
-            entrega("solucion", markdown ? solucion::solucionEnMarkdown(h) : solucion::solucionEnLatex(h));
+            entrega("solucion", solucion::solucionEnLatex(h));
     });
 }
 
 Meta metaPedida() { return metaDeNombre(datoDelEncargo("meta")).value_or(Meta::reducida); }
 
+// The sheet given, read; none when none was given.
+std::optional<campus::LecturaDeHoja> hojaDada()
+{
+    if (datoDelEncargo("conHoja") != "1")
+        return std::nullopt;
+    return campus::leeHoja(datoDelEncargo("hoja"), datoDelEncargo("columna"));
+}
+
 int ejercicio()
 {
+    // A sheet that cannot be filled stops the grading before it starts, as in the command.
+    if (const std::optional<campus::LecturaDeHoja> hoja = hojaDada(); hoja && !hoja->error.empty()) {
+        entrega("errorHoja", hoja->error);
+        return 0;
+    }
     const std::string nombre = datoDelEncargo("nombre");
     const Meta meta = metaPedida();
     sirveSiempre(&datos);
@@ -77,11 +98,16 @@ int acabaEnElMenu()
 
 int corrige()
 {
-    const std::string archivo = datoDelEncargo("archivo");
-    const Respuestas respuestas = textoDeRespuestas(datoDelEncargo("respuestas"));
+    Procedencia de = procedenciaDe(datoDelEncargo("archivo"), datoDelEncargo("alumno"));
+    std::string bytes = datoDelEncargo("respuestas");
+    // A platform's text box comes as a page: its lines are the answers.
+    if (de.textoEnLinea && bytes.size() <= TAMANO_MAXIMO_RESPUESTAS)
+        bytes = campus::lineasDeHtml(bytes);
+    const Respuestas respuestas = textoDeRespuestas(bytes);
     if (!respuestas.error.empty()) {
         Empaque empaque;
-        empaque.corregido({archivo, "", sinCalificar(respuestas.error)});
+        de.corregido.veredicto = sinCalificar(respuestas.error);
+        empaque.corregido(de.corregido);
         empaque.texto("");
         entrega("corregido", empaque.bytes());
         return 0;
@@ -93,15 +119,17 @@ int corrige()
     opciones.meta = metaPedida();
     const bool acaba = datoDelEncargo("menu") == "1";
     sirveSiempre(&datos);
-    repite(respuestas.texto, [archivo, e, opciones, acaba, nota = respuestas.nota, texto = respuestas.texto](const Historia& h) {
+    repite(respuestas.texto, [de, e, opciones, acaba, nota = respuestas.nota, texto = respuestas.texto](const Historia& h) {
         Repeticion r{h};
         r.acabaEnElMenu = h.empezada && h.terminada && h.fin == Fin::finDeEntrada && acaba;
         Veredicto v = califica(r, e, opciones);
         if (!nota.empty())
             v.notas.push_back(nota);
         // The answers go with it, so that the table can tell copies as the command does.
+        Corregido c = de.corregido;
+        c.veredicto = std::move(v);
         Empaque empaque;
-        empaque.corregido({archivo, "", std::move(v)});
+        empaque.corregido(c);
         empaque.texto(texto);
         entrega("corregido", empaque.bytes());
     });
@@ -131,6 +159,15 @@ int tabla()
     ordena(resultados);
     entrega("tabla", tablaEnTexto(resultados, false));
     entrega("csv", tablaEnCsv(resultados, Dialecto::rfc4180, false));
+    entrega("excel", tablaEnCsv(resultados, Dialecto::excel, false));
+    if (const std::optional<campus::LecturaDeHoja> hoja = hojaDada(); hoja && hoja->error.empty()) {
+        const HojaRellena rellena = rellenaHoja(hoja->hoja, resultados, datoDelEncargo("parcial") == "1");
+        entrega("hoja", rellena.bytes);
+        std::string avisos;
+        for (const std::string& aviso : avisosDe(rellena))
+            avisos += aviso + "\n";
+        entrega("avisos", avisos);
+    }
     return 0;
 }
 
