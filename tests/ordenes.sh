@@ -70,6 +70,7 @@ usa "$4" 2 '' 'opción repetida: --filas; pruebe --help' --filas 2 --filas 3 --c
 # The program takes no argument besides its options.
 usa "$1" 2 '' 'sobra «x»; pruebe --help' x
 usa "$1" 2 '' 'falta el valor de --graba; pruebe --help' --graba
+usa "$1" 2 '' '--graba debe ser el nombre de un archivo, no «»; pruebe --help' --graba=
 [ -e a ] || [ -e b ] && { echo "a refused command line wrote a file"; fallo=1; }
 
 [ $fallo = 0 ] && echo "the program and its commands have the same manners"
