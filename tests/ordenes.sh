@@ -47,6 +47,9 @@ while read -r programa opcion; do
     usa "$programa" 2 '' 'opción repetida: --help; pruebe --help' --help --help
     usa "$programa" 2 '' "opción repetida: $opcion; pruebe --help" "$opcion" "$opcion"
     usa "$programa" 2 '' "$opcion no lleva valor; pruebe --help" "$opcion=1" --help
+    # The help fits a terminal of 80 columns, counted in characters.
+    ancha=$("$programa" --help | { LC_ALL=C.UTF-8; while IFS= read -r l; do [ ${#l} -le 80 ] || echo "$l"; done; })
+    [ -z "$ancha" ] || { echo "$nombre --help is wider than 80 columns:"; echo "$ancha"; fallo=1; }
     # What was typed comes back legible: one line, whatever it holds.
     usa "$programa" 2 '' 'opción desconocida: --a?b; pruebe --help' $'--a\nb'
     if [ -w /dev/full ]; then
