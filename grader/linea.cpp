@@ -85,6 +85,10 @@ Orden ordenDe(const comandos::Argumentos& a, const std::function<bool(const std:
     orden.opciones.estricto = comandos::dada(a, "--estricto");
     if (comandos::dada(a, "--max-pasos"))
         orden.opciones.maxPasos = static_cast<int>(comandos::enteroDe(a, "--max-pasos", 0));
+    if (comandos::dada(a, "--csv") && comandos::dada(a, "--excel")) {
+        orden.error = "--csv y --excel no van juntas: --excel ya es CSV, con ';' y marca BOM";
+        return orden;
+    }
     orden.formato = comandos::dada(a, "--excel") ? Formato::excel : comandos::dada(a, "--csv") ? Formato::csv : Formato::tabla;
     orden.detalle = comandos::dada(a, "--detalle");
     orden.hoja = comandos::textoDe(a, "--hoja");

@@ -28,7 +28,7 @@ TEST(Orden, OptionsAnywhereAndTheirValues)
     EXPECT_EQ(o.ejercicio, "m.txt");
     EXPECT_EQ(o.respuestas, (std::vector<std::string>{"a", "--b"}));
 
-    const Orden excel = leeOrden({"--excel", "--csv", "--max-pasos=0", "--detalle", "--permite-atajos", "identidad", "m", "-"});
+    const Orden excel = leeOrden({"--excel", "--max-pasos=0", "--detalle", "--permite-atajos", "identidad", "m", "-"});
     EXPECT_EQ(excel.error, "");
     EXPECT_EQ(excel.formato, Formato::excel);
     EXPECT_EQ(excel.opciones.maxPasos, 0);
@@ -59,6 +59,9 @@ TEST(Orden, UsageErrorsInOneLine)
         {{"--max-pasos=3", "reducida", "m", "r", "--max-pasos", "4"}, "opción repetida: --max-pasos"},
         {{"--csv", "reducida", "m", "r", "--csv"}, "opción repetida: --csv"},
         {{"--bogus", "--help"}, "opción desconocida: --bogus"},
+        // Two formats of the table: neither is dropped in silence.
+        {{"--csv", "reducida", "m", "r", "--excel"}, "--csv y --excel no van juntas: --excel ya es CSV, con ';' y marca BOM"},
+        {{"--excel", "--csv", "reducida", "m", "r"}, "--csv y --excel no van juntas: --excel ya es CSV, con ';' y marca BOM"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(leeOrden(c.argumentos).error, c.error);

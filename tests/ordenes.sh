@@ -70,6 +70,8 @@ usa "$1" 2 '' 'opción repetida: --graba; pruebe --help' --graba a --graba b
 usa "$2" 2 '' 'opción repetida: --max-pasos; pruebe --help' --max-pasos 1 --max-pasos=2 reducida m r
 usa "$3" 2 '' 'opción repetida: --formato; pruebe --help' --formato texto --formato texto r
 usa "$4" 2 '' 'opción repetida: --filas; pruebe --help' --filas 2 --filas 3 --columnas 2 c
+# Two options that contradict each other: refused, neither silently winning.
+usa "$2" 2 '' "--csv y --excel no van juntas: --excel ya es CSV, con ';' y marca BOM; pruebe --help" --csv --excel reducida m r
 # The program takes no argument besides its options.
 usa "$1" 2 '' 'sobra «x»; pruebe --help' x
 usa "$1" 2 '' 'falta el valor de --graba; pruebe --help' --graba
