@@ -24,7 +24,7 @@ std::string transcripcion(const std::string& archivo, const std::string& bytes, 
     peticion.sirve = [&](const std::string& nombre) {
         return nombre == archivo ? std::optional<std::string>(bytes) : std::nullopt;
     };
-    Ejecucion hecha = ejecutaGrabando(peticion);
+    Ejecucion hecha = ejecutaAnotando(peticion);
     estado = hecha.estado;
     return std::move(hecha.salida);
 }

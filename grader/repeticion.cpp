@@ -23,7 +23,7 @@ Peticion peticionDe(const std::string& respuestas, const Servidor& sirve)
 
 Historia sesionCon(const std::string& respuestas, const Servidor& sirve)
 {
-    return historiaDe(ejecutaGrabando(peticionDe(respuestas, sirve)).sucesos);
+    return historiaDe(ejecutaAnotando(peticionDe(respuestas, sirve)).sucesos);
 }
 
 Servidor elDe(const Ejercicio& ejercicio)

@@ -257,12 +257,12 @@ int ejecutaPedida(const Peticion& peticion, Oyente& oyente, std::string* salida)
 
 } // namespace
 
-Ejecucion ejecutaGrabando(const Peticion& peticion)
+Ejecucion ejecutaAnotando(const Peticion& peticion)
 {
-    Grabadora grabadora;
+    Anotador anotador;
     Ejecucion hecha;
-    hecha.estado = ejecutaPedida(peticion, grabadora, &hecha.salida);
-    hecha.sucesos = std::move(grabadora.sucesos);
+    hecha.estado = ejecutaPedida(peticion, anotador, &hecha.salida);
+    hecha.sucesos = std::move(anotador.sucesos);
     return hecha;
 }
 

@@ -33,7 +33,7 @@ struct Ejecucion {
     std::vector<Suceso> sucesos;
 };
 
-Ejecucion ejecutaGrabando(const Peticion& peticion);
+Ejecucion ejecutaAnotando(const Peticion& peticion);
 
 // The same session told to oyente as it runs, its output discarded and
 // nothing kept: a grader keeps what it judges, not every matrix. Its exit

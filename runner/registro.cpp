@@ -17,7 +17,7 @@ Matriz copiaDe(Matr A, int m, int n)
     return copia;
 }
 
-void Grabadora::inicio(Origen origen, const char* archivo, Matr A, int m, int n)
+void Anotador::inicio(Origen origen, const char* archivo, Matr A, int m, int n)
 {
     Suceso s;
     s.tipo = Suceso::Tipo::inicio;
@@ -27,7 +27,7 @@ void Grabadora::inicio(Origen origen, const char* archivo, Matr A, int m, int n)
     sucesos.push_back(std::move(s));
 }
 
-void Grabadora::pide(const Paso& paso)
+void Anotador::pide(const Paso& paso)
 {
     Suceso s;
     s.tipo = Suceso::Tipo::pide;
@@ -35,7 +35,7 @@ void Grabadora::pide(const Paso& paso)
     sucesos.push_back(std::move(s));
 }
 
-void Grabadora::termina(Efecto efecto, Matr A, int m, int n)
+void Anotador::termina(Efecto efecto, Matr A, int m, int n)
 {
     Suceso s;
     s.tipo = Suceso::Tipo::termina;
@@ -44,7 +44,7 @@ void Grabadora::termina(Efecto efecto, Matr A, int m, int n)
     sucesos.push_back(std::move(s));
 }
 
-void Grabadora::rechaza(Pregunta pregunta)
+void Anotador::rechaza(Pregunta pregunta)
 {
     Suceso s;
     s.tipo = Suceso::Tipo::rechaza;
@@ -52,7 +52,7 @@ void Grabadora::rechaza(Pregunta pregunta)
     sucesos.push_back(std::move(s));
 }
 
-void Grabadora::fin(Fin como, int estado)
+void Anotador::fin(Fin como, int estado)
 {
     Suceso s;
     s.tipo = Suceso::Tipo::fin;

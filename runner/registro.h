@@ -38,7 +38,7 @@ struct Suceso {
 };
 
 // Listens to a session and keeps what it told.
-class Grabadora : public Oyente {
+class Anotador : public Oyente {
 public:
     std::vector<Suceso> sucesos;
 

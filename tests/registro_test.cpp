@@ -23,7 +23,7 @@ Historia historiaDeSesion(const std::string& respuestas)
     Peticion p;
     p.respuestas = respuestas;
     p.sirve = [](const std::string&) { return std::optional<std::string>(EJEMPLO); };
-    return historiaDe(ejecutaGrabando(p).sucesos);
+    return historiaDe(ejecutaAnotando(p).sucesos);
 }
 
 std::string textoDe(const Matriz& a)
@@ -45,7 +45,7 @@ TEST(Ejecutor, EveryWholeRunCaseGivesTheProgramsBytesAndStatus)
         Peticion p;
         p.respuestas = leeTodo(caso.path() / "tecleado");
         p.carpeta = caso.path().string();
-        const Ejecucion hecha = ejecutaGrabando(p);
+        const Ejecucion hecha = ejecutaAnotando(p);
         const std::string nombre = caso.path().filename().string();
         EXPECT_EQ(hecha.salida, leeTodo(caso.path() / "esperado")) << nombre;
         EXPECT_EQ(hecha.estado, std::stoi(leeTodo(caso.path() / "estado"))) << nombre;
@@ -58,7 +58,7 @@ TEST(Ejecutor, EveryWholeRunCaseGivesTheProgramsBytesAndStatus)
     EXPECT_GT(vistos, 0);
 }
 
-TEST(Grabadora, StepsUndoAndResultAreToldInOrder)
+TEST(Anotador, StepsUndoAndResultAreToldInOrder)
 {
     // Row 2 plus 8 times row 1, a refused constant, an undo, a swap, 100.
     const Historia h = historiaDeSesion("0\nej.txt\n2\n2\n0\n8\n1\n-1\n3\n1\n2\n100\n");
@@ -89,7 +89,7 @@ TEST(Grabadora, StepsUndoAndResultAreToldInOrder)
     EXPECT_EQ(h.estado, 0);
 }
 
-TEST(Grabadora, EachKindOfEndIsTold)
+TEST(Anotador, EachKindOfEndIsTold)
 {
     const struct {
         const char* respuestas;
@@ -111,7 +111,7 @@ TEST(Grabadora, EachKindOfEndIsTold)
     }
 }
 
-TEST(Grabadora, AnOverflowLeavesItsStepAskedButNotDone)
+TEST(Anotador, AnOverflowLeavesItsStepAskedButNotDone)
 {
     const Historia h = historiaDeSesion("1\n1\n1\n65536\n1\n1\n2\n1\n1\n65536\n");
     ASSERT_EQ(h.etapas.size(), 2u);
@@ -121,12 +121,12 @@ TEST(Grabadora, AnOverflowLeavesItsStepAskedButNotDone)
     EXPECT_EQ(h.actual().en(0, 0).num, 131072);
 }
 
-TEST(Grabadora, ARefusedFileAndAnUnfinishedMatrixTellNoStart)
+TEST(Anotador, ARefusedFileAndAnUnfinishedMatrixTellNoStart)
 {
     Peticion p;
     p.respuestas = "0\nno-esta.txt\n";
     p.sirve = [](const std::string&) { return std::optional<std::string>(); };
-    const Historia sinArchivo = historiaDe(ejecutaGrabando(p).sucesos);
+    const Historia sinArchivo = historiaDe(ejecutaAnotando(p).sucesos);
     EXPECT_FALSE(sinArchivo.empezada);
     EXPECT_EQ(sinArchivo.fin, Fin::archivoRechazado);
 
@@ -135,7 +135,7 @@ TEST(Grabadora, ARefusedFileAndAnUnfinishedMatrixTellNoStart)
     EXPECT_EQ(aMedias.fin, Fin::finDeEntrada);
 }
 
-TEST(Grabadora, OneRowAndNotSquareAreStepsThatChangeNothing)
+TEST(Anotador, OneRowAndNotSquareAreStepsThatChangeNothing)
 {
     const Historia h = historiaDeSesion("1\n1\n2\n3\n4\n2\n3\n200\n0\n");
     ASSERT_EQ(h.etapas.size(), 3u);
@@ -146,7 +146,7 @@ TEST(Grabadora, OneRowAndNotSquareAreStepsThatChangeNothing)
     EXPECT_EQ(h.fin, Fin::codigo0);
 }
 
-TEST(Grabadora, TheStartUpPromptsRefusalsAreToldByTheirQuestion)
+TEST(Anotador, TheStartUpPromptsRefusalsAreToldByTheirQuestion)
 {
     // The source twice, the rows once, the columns once, an entry twice.
     const Historia h = historiaDeSesion("7\nx\n1\n21\n1\n0/0\n2\nz\n1/0\n4\n5\n0\n");
@@ -157,7 +157,7 @@ TEST(Grabadora, TheStartUpPromptsRefusalsAreToldByTheirQuestion)
     Peticion p;
     p.respuestas = "7\nx\n1\n21\n1\n0/0\n2\nz\n1/0\n4\n5\n0\n";
     std::vector<Pregunta> preguntas;
-    for (const Suceso& s : ejecutaGrabando(p).sucesos)
+    for (const Suceso& s : ejecutaAnotando(p).sucesos)
         if (s.tipo == Suceso::Tipo::rechaza)
             preguntas.push_back(s.pregunta);
     const std::vector<Pregunta> esperadas = {Pregunta::fuente, Pregunta::fuente, Pregunta::filas,
@@ -186,11 +186,11 @@ TEST(Ejecutor, AListenerThatThrowsEndsTheRunAndTheNextOneIsWhole)
     Peticion p;
     p.respuestas = "0\nej.txt\n3\n1\n2\n3\n1\n2\n3\n1\n2\n3\n1\n2\n0\n";
     p.sirve = [](const std::string&) { return std::optional<std::string>(EJEMPLO); };
-    const Ejecucion entera = ejecutaGrabando(p);
+    const Ejecucion entera = ejecutaAnotando(p);
     const long reservas = reservasPedidas();
     EXPECT_THROW(ejecutaOyendo(p, corta), Basta);
     EXPECT_EQ(corta.pasos, 3);
-    const Ejecucion despues = ejecutaGrabando(p);
+    const Ejecucion despues = ejecutaAnotando(p);
     EXPECT_EQ(despues.estado, entera.estado);
     EXPECT_EQ(despues.salida, entera.salida);
     EXPECT_EQ(despues.sucesos.size(), entera.sucesos.size());

@@ -35,7 +35,7 @@ Historia historiaDeSesion(const std::string& respuestas, const std::string& dato
     Peticion p;
     p.respuestas = respuestas;
     p.sirve = [datos](const std::string&) { return std::optional<std::string>(datos); };
-    return historiaDe(ejecutaGrabando(p).sucesos);
+    return historiaDe(ejecutaAnotando(p).sucesos);
 }
 
 // What the arrows of the chain carry, " | " between arrows, "; " within one.
@@ -269,7 +269,7 @@ TEST(Formatos, TheLatexOfASessionIsPinned)
     Peticion p;
     p.respuestas = leeTodo(caso / "respuestas");
     p.carpeta = caso.string();
-    EXPECT_EQ(solucionEnLatex(historiaDe(ejecutaGrabando(p).sucesos)), leeTodo(caso / "esperado.tex"));
+    EXPECT_EQ(solucionEnLatex(historiaDe(ejecutaAnotando(p).sucesos)), leeTodo(caso / "esperado.tex"));
 }
 
 TEST(Opciones, TheBarOfAnAugmentedMatrixAndAnotherLetter)

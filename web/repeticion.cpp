@@ -11,7 +11,7 @@
 
 namespace {
 
-Grabadora grabadora;
+Anotador anotador;
 std::function<void(const Historia&)> alTerminar;
 
 } // namespace
@@ -24,7 +24,7 @@ void repite(const std::string& respuestas, std::function<void(const Historia&)> 
         std::abort();
     fijaEntrada(entrada);
     fijaSalida(nula);
-    fijaOyente(&grabadora);
+    fijaOyente(&anotador);
     alTerminar = std::move(despues);
     terminaProceso(sesion());
 }
@@ -35,5 +35,5 @@ void terminaEncargo()
         return;
     const auto despues = std::move(alTerminar);
     alTerminar = nullptr;
-    despues(historiaDe(grabadora.sucesos));
+    despues(historiaDe(anotador.sucesos));
 }
