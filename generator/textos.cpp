@@ -2,7 +2,9 @@
 
 #include "generator/direccion.h"
 #include "metas/clave.h"
+#include "metas/pista.h"
 #include "services/utf8.h"
+#include "solution/sistema.h"
 
 #include <algorithm>
 
@@ -107,6 +109,17 @@ std::string parrafo(const std::string& texto, const std::string& primera = "")
 }
 
 std::string punto(const std::string& texto) { return parrafo(texto, "- "); }
+
+// An equation of the worked solution's sentence stays on one line: its
+// blanks are marked until the paragraph is made.
+constexpr char BLANCO_DE_FORMULA = '\x01';
+
+std::string sinPartir(const std::string& formula)
+{
+    std::string s = formula;
+    std::replace(s.begin(), s.end(), ' ', BLANCO_DE_FORMULA);
+    return s;
+}
 
 // Opened inside the zip, a program runs from a temporary folder that holds
 // none of the files beside it.
@@ -293,36 +306,11 @@ std::string ecuacionesDe(const Tabla& ampliada)
 
 std::string solucionDelSistema(const Tabla& reducida)
 {
-    const int n = columnasDe(reducida) - 1;
-    const std::vector<int> pivotes = columnasPivote(reducida);
-    if (!pivotes.empty() && pivotes.back() == n)
-        return "El sistema es incompatible: no tiene solución (su forma reducida tiene\n"
-               "una fila que dice 0 = 1).\n";
-    std::vector<int> libres;
-    for (int j = 0; j < n; ++j)
-        if (std::find(pivotes.begin(), pivotes.end(), j) == pivotes.end())
-            libres.push_back(j);
-    std::string s = libres.empty() ? "El sistema es compatible determinado: una sola solución.\n\n"
-                                   : "El sistema es compatible indeterminado: infinitas soluciones.\n\n";
-    for (std::size_t i = 0; i < pivotes.size(); ++i) {
-        const auto& fila = reducida[i];
-        std::string lado = fila[static_cast<std::size_t>(n)].num != 0 ? texto(fila[static_cast<std::size_t>(n)]) : "";
-        for (const int j : libres) {
-            const Fraccion c = opuesta(fila[static_cast<std::size_t>(j)]);
-            if (c.num == 0)
-                continue;
-            const std::string t = termino(c, incognita(j));
-            lado += lado.empty() ? (c.num < 0 ? "-" : "") + t : (c.num < 0 ? " - " : " + ") + t;
-        }
-        s += "  " + incognita(pivotes[i]) + " = " + (lado.empty() ? "0" : lado) + "\n";
-    }
-    if (!libres.empty()) {
-        s += "  ";
-        for (std::size_t k = 0; k < libres.size(); ++k)
-            s += (k == 0 ? "" : k + 1 == libres.size() ? " y " : ", ") + incognita(libres[k]);
-        s += libres.size() == 1 ? " libre\n" : " libres\n";
-    }
-    return s;
+    solucion::EstiloDeSistema estilo = solucion::SISTEMA_EN_TEXTO;
+    estilo.formula = sinPartir;
+    std::string frase = parrafo(solucion::fraseDelSistema(solucion::sistemaDe(matrizDeTabla(reducida)), estilo));
+    std::replace(frase.begin(), frase.end(), BLANCO_DE_FORMULA, ' ');
+    return frase;
 }
 
 std::string enunciadoDe(const Pedido& p, const Ejercicio& e, const Programa& programa)

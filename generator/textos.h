@@ -29,7 +29,8 @@ std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& program
 // The system of equations of an augmented matrix, its columns aligned.
 std::string ecuacionesDe(const Tabla& ampliada);
 
-// A system's solution read from its reduced form, one line each.
+// What a system's reduced form says of its solutions, in the worked
+// solution's words, as a paragraph.
 std::string solucionDelSistema(const Tabla& reducida);
 
 // clave.csv: one record per exercise (RFC 4180: CRLF, fields quoted when needed).

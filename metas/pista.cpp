@@ -58,6 +58,15 @@ Tabla tablaDeMatriz(const Matriz& a)
     return t;
 }
 
+Matriz matrizDeTabla(const Tabla& t)
+{
+    Matriz a{filasDe(t), columnasDe(t)};
+    for (const auto& fila : t)
+        for (const Fraccion& x : fila)
+            a.entradas.push_back({static_cast<int>(x.num), static_cast<int>(x.den)});
+    return a;
+}
+
 Pista pistaPara(const Matriz& a, Meta meta, const Notacion& notacion)
 {
     const Siguiente s = siguientePaso(tablaDeMatriz(a), meta);

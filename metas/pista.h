@@ -19,6 +19,9 @@ struct Pista {
 // A session's matrix in fractions, for the strategy.
 Tabla tablaDeMatriz(const Matriz& a);
 
+// Back again: every entry must fit the program's rationals.
+Matriz matrizDeTabla(const Tabla& t);
+
 // A step whose constant the program's rationals cannot hold is no hint:
 // estado desborda.
 Pista pistaPara(const Matriz& a, Meta meta, const Notacion& notacion = {});

@@ -63,6 +63,13 @@ comprueba() {
             sistema-incompatible*) dice="El sistema es incompatible: la fila " ;;
             esac
             tail -n 2 "$aparte/solucion.tex" | grep -qF "$dice" || falla "$docente ($tipo): the worked solution ends: $(tail -n 2 "$aparte/solucion.tex")"
+            # The teacher's sheet says of the system what the worked solution says.
+            if [ "${tipo##* }" = reducida ]; then
+                # shellcheck disable=SC2086
+                dice=$(cd "$docente" && "$solucion" --formato texto $escrita | sed -n '/^El sistema /,/^$/p' | tr -s '\n ' '  ')
+                [ "$(sed -n '/^El sistema /,/^$/p' "$docente/ficha.txt" | tr -s '\n ' '  ')" = "$dice" ] ||
+                    falla "$docente: ficha.txt does not say what the worked solution says: $dice"
+            fi
         fi
         alumno=$(dirname "$docente")/alumno
         archivos=$(cd "$alumno" && ls | sort | tr '\n' ' ')

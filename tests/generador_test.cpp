@@ -12,6 +12,7 @@
 #include "matrix/gauss.h"
 #include "metas/clave.h"
 #include "metas/formas.h"
+#include "metas/pista.h"
 
 #include <gtest/gtest.h>
 
@@ -182,14 +183,6 @@ Tabla identidad(int n)
     for (std::size_t i = 0; i < t.size(); ++i)
         t[i][i] = entera(1);
     return t;
-}
-
-Matriz matrizDeTabla(const Tabla& t)
-{
-    Matriz a{filasDe(t), columnasDe(t)};
-    for (const auto& fila : filasDeTabla(t))
-        a.entradas.insert(a.entradas.end(), fila.begin(), fila.end());
-    return a;
 }
 
 // The reduced form by the program's own reduction, for the grader's goal.
@@ -572,27 +565,29 @@ TEST(Generador, DefaultsOfARequest)
     EXPECT_EQ(p.carpeta, "-c");
 }
 
-// A system's solution read from its reduced form, and its equations.
+// What a system's reduced form says, in the worked solution's words; a
+// long sentence wrapped between its equations, never inside one.
 TEST(Generador, TheSystemInWords)
 {
     const struct {
         std::vector<std::vector<int>> reducida;
         const char* dice;
     } casos[] = {
-        {{{1, 0, 2}, {0, 1, -3}, {0, 0, 0}},
-         "El sistema es compatible determinado: una sola solución.\n\n  x₁ = 2\n  x₂ = -3\n"},
-        {{{1, -2, 0, 0}, {0, 0, 1, 0}},
-         "El sistema es compatible indeterminado: infinitas soluciones.\n\n  x₁ = 2x₂\n  x₃ = 0\n  x₂ libre\n"},
-        {{{1, 0, 1, 0}, {0, 0, 0, 1}},
-         "El sistema es incompatible: no tiene solución (su forma reducida tiene\nuna fila que dice 0 = 1).\n"},
+        {{{1, 0, 2}, {0, 1, -3}, {0, 0, 0}}, "El sistema tiene una sola solución: x₁ = 2, x₂ = −3.\n"},
+        {{{1, -2, 0, 0}, {0, 0, 1, 0}}, "El sistema tiene infinitas soluciones: x₂ libre; x₁ = 2x₂, x₃ = 0.\n"},
+        {{{1, 0, 1, 0}, {0, 0, 0, 1}}, "El sistema es incompatible: la fila 2 dice 0 = 1.\n"},
+        {{{1, 0, 12, -13, 14, -15}, {0, 1, -21, 22, -23, 24}},
+         "El sistema tiene infinitas soluciones: x₃, x₄, x₅ libres;\n"
+         "x₁ = −15 − 12x₃ + 13x₄ − 14x₅, x₂ = 24 + 21x₃ − 22x₄ + 23x₅.\n"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(solucionDelSistema(tablaDe(c.reducida)), c.dice);
     Tabla fracciones = tablaDe({{1, 0, 0, 5}, {0, 1, 0, -1}});
     fracciones[0][2] = fraccion(-1, 2);
     fracciones[1][2] = fraccion(3, 1);
-    EXPECT_EQ(solucionDelSistema(fracciones), "El sistema es compatible indeterminado: infinitas soluciones.\n\n"
-                                              "  x₁ = 5 + (1/2)x₃\n  x₂ = -1 - 3x₃\n  x₃ libre\n");
+    EXPECT_EQ(solucionDelSistema(fracciones),
+              "El sistema tiene infinitas soluciones: x₃ libre; x₁ = 5 + (1/2)x₃,\n"
+              "x₂ = −1 − 3x₃.\n");
     EXPECT_EQ(ecuacionesDe(tablaDe({{2, -1, 0, 4}, {0, 1, -12, -10}, {-1, 0, 1, 0}})),
               "  2x₁ - x₂        =   4\n"
               "        x₂ - 12x₃ = -10\n"
