@@ -12,6 +12,8 @@
 
 namespace {
 
+bool hayNombre(const std::string& nombre) { return !nombre.empty(); }
+
 const comandos::Comando& comando()
 {
     using namespace comandos;
@@ -33,7 +35,8 @@ const comandos::Comando& comando()
         "El manual: man opfilas (y man opfilas-corrige, y así cada orden).\n",
         {texto("--graba", "ARCHIVO", "escribe también en ARCHIVO cada línea que lee la sesión, tal\n"
                                     "como la lee: sus respuestas, para entregarlas o repetirla\n"
-                                    "con opfilas < ARCHIVO")}};
+                                    "con opfilas < ARCHIVO",
+               hayNombre, "el nombre de un archivo")}};
     return c;
 }
 

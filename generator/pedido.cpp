@@ -65,20 +65,24 @@ comandos::Comando hazComando()
                                                  "términos independientes; en la inversa, las de A)"),
                 entero("--rango", "R", 0, 20, "rango de la matriz (de los coeficientes, en un sistema);\n"
                                               "por omisión, el mayor que admite el tipo"),
-                eleccion("--objetivo", "O", nombres(OBJETIVOS), "reducida (por omisión), escalonada, triangular o identidad"),
+                eleccion("--objetivo", "O", nombres(OBJETIVOS), "reducida (por omisión), escalonada, triangular o\n"
+                                                              "identidad"),
                 eleccion("--tipo", "T", nombres(TIPOS), "matriz (por omisión), sistema-determinado,\n"
                                                         "sistema-indeterminado, sistema-incompatible o inversa"),
                 entero("--semilla", "S", 0, UINT64_MAX, "la misma semilla da los mismos ejercicios (por omisión,\n"
                                                         "una al azar, anotada en docente/ficha.txt)"),
-                entero("--cantidad", "K", 1, 999, "K ejercicios distintos, de 1 a 999, en CARPETA/ejercicio-01/...,\n"
-                                                  "con la clave de todos en CARPETA/clave.csv"),
+                entero("--cantidad", "K", 1, 999, "K ejercicios distintos, de 1 a 999, en\n"
+                                                  "CARPETA/ejercicio-01/..., con la clave de todos\n"
+                                                  "en CARPETA/clave.csv"),
                 texto("--hoja", "HOJA", "un ejercicio para cada participante de la hoja de\n"
                                         "calificaciones que exportó Moodle o Canvas, en\n"
                                         "CARPETA/ejercicio-NÚMERO/ (su número en la hoja), con\n"
                                         "el número y el nombre de cada uno en clave.csv"),
                 entero("--max-elemento", "E", 1, 99, "elementos de la matriz de -E a E, de 1 a 99 (9)"),
-                entero("--max-numerador", "X", 1, 999, "mayor numerador a lo largo de la solución, de 1 a 999 (99)"),
-                entero("--max-denominador", "Y", 1, 32, "mayor denominador a lo largo de la solución, de 1 a 32 (12)"),
+                entero("--max-numerador", "X", 1, 999, "mayor numerador a lo largo de la solución, de 1\n"
+                                                   "a 999 (99)"),
+                entero("--max-denominador", "Y", 1, 32, "mayor denominador a lo largo de la solución, de\n"
+                                                  "1 a 32 (12)"),
             }};
 }
 

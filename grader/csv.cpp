@@ -24,7 +24,9 @@ std::string enLineas(const std::vector<std::string>& lineas)
 std::string tablaEnCsv(const std::vector<Corregido>& resultados, Dialecto dialecto, bool detalle, bool porEjercicio)
 {
     const bool excel = dialecto == Dialecto::excel;
-    EscritorCsv e{excel ? ';' : ',', excel, excel ? "\xEF\xBB\xBF" : ""};
+    // Names come from students and a teacher opens either dialect in a
+    // spreadsheet: no cell of theirs may run as a formula.
+    EscritorCsv e{excel ? ';' : ',', true, excel ? "\xEF\xBB\xBF" : ""};
     const bool porParticipante = conParticipantes(resultados);
     for (const char* nombre : {"archivo", "veredicto", "alumno"})
         e.campo(nombre);

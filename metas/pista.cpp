@@ -6,10 +6,11 @@
 
 namespace {
 
-// The program's rationals: 32-bit, a numerator never -2147483648.
+// What the program's prompt for a constant takes: a numerator and a
+// denominator of at most ENT_MAX, one less than its rationals hold.
 bool cabeEnElPrograma(const Fraccion& c)
 {
-    constexpr std::int64_t mayor = 2147483647;
+    constexpr std::int64_t mayor = 2147483646;
     return -mayor <= c.num && c.num <= mayor && c.den <= mayor;
 }
 

@@ -18,7 +18,7 @@ Punto puntoEn(std::string_view texto, std::size_t k);
 // Well formed: no overlong form, no surrogate, nothing past U+10FFFF.
 bool esUtf8(std::string_view texto);
 
-// The code points of well-formed text: what a column is aligned by.
+// The code points of well-formed text.
 std::size_t puntosDeCodigo(std::string_view texto);
 
 // The columns a terminal gives well-formed text: a combining mark or a

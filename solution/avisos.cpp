@@ -15,7 +15,7 @@ std::string enQuePaso(const Cadena& cadena, const std::string& operacion)
 {
     if (cadena.pasoCortado == 0)
         return "";
-    const Paso& paso = cadena.paso;
+    const Paso& paso = cadena.enCurso;
     std::string que = operacion;
     if (paso.codigo == CODIGO_REDUCIDA)
         que = nombreDelEfecto(paso, Efecto::reducida);
@@ -26,20 +26,7 @@ std::string enQuePaso(const Cadena& cadena, const std::string& operacion)
 
 } // namespace
 
-std::string enElTitulo(Meta meta)
-{
-    switch (meta) {
-    case Meta::reducida:
-        return " (meta: forma escalonada reducida)";
-    case Meta::escalonada:
-        return " (meta: forma escalonada)";
-    case Meta::triangular:
-        return " (meta: forma triangular superior)";
-    case Meta::identidad:
-        return " (meta: la identidad)";
-    }
-    return "";
-}
+std::string enElTitulo(Meta meta) { return std::string(" (meta: ") + descripcionDeMeta(meta) + ")"; }
 
 std::string avisoDeLaMeta(const Cadena& cadena, Meta meta)
 {

@@ -13,7 +13,8 @@ namespace solucion {
 // or "Solución: teclado".
 std::string titulo(const Cadena& cadena, const std::string& nombre);
 
-// The goal as the title names it: " (meta: forma escalonada reducida)".
+// The goal as the title names it, in the goals' own words, as the page does:
+// " (meta: forma escalonada reducida)".
 std::string enElTitulo(Meta meta);
 
 // Whether the chain's last matrix meets the goal, in the grader's words when

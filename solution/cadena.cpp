@@ -63,7 +63,7 @@ void Encadenado::pide(const Paso& paso)
 {
     ++pedidos_;
     ultimaHecha_ = false;
-    cadena_.paso = paso;
+    cadena_.enCurso = paso;
 }
 
 void Encadenado::termina(Efecto efecto, Matr A, int m, int n)
@@ -72,7 +72,7 @@ void Encadenado::termina(Efecto efecto, Matr A, int m, int n)
         return; // as a Historia keeps it: an end belongs to a step asked
     // Only the chain's own steps need their matrix.
     const bool guarda = efecto == Efecto::reducida || efecto == Efecto::inversa ||
-                        (efecto == Efecto::hecho && cadena_.paso.codigo != CODIGO_DESHACER);
+                        (efecto == Efecto::hecho && cadena_.enCurso.codigo != CODIGO_DESHACER);
     hecha(efecto, guarda ? copiaDe(A, m, n) : Matriz{});
 }
 
@@ -86,9 +86,9 @@ void Encadenado::hecha(Efecto efecto, Matriz despues)
     const bool guarda = largo_ <= maximo_;
     switch (efecto) {
     case Efecto::hecho:
-        if (cadena_.paso.codigo != CODIGO_DESHACER) {
+        if (cadena_.enCurso.codigo != CODIGO_DESHACER) {
             if (guarda)
-                cadena_.eslabones.push_back({{cadena_.paso}, Efecto::hecho, std::move(despues)});
+                cadena_.eslabones.push_back({{cadena_.enCurso}, Efecto::hecho, std::move(despues)});
             ++largo_;
             hayQueDeshacer_ = true;
         } else if (hayQueDeshacer_) {
@@ -125,7 +125,7 @@ Cadena Encadenado::cadena() &&
 {
     Cadena cadena = std::move(cadena_);
     if (terminada_ && (fin_ == Fin::codigo0 || fin_ == Fin::codigo100 || fin_ == Fin::codigo200)) {
-        cadena.paso = {0};
+        cadena.enCurso = {0};
         return cadena;
     }
     if (terminada_ && (fin_ == Fin::desbordamiento || fin_ == Fin::sinMemoria))
@@ -133,7 +133,7 @@ Cadena Encadenado::cadena() &&
     else
         cadena.corte = Corte::sinCodigo0;
     if (ultimaHecha_)
-        cadena.paso = {0};
+        cadena.enCurso = {0};
     else
         cadena.pasoCortado = pedidos_;
     return cadena;

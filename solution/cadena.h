@@ -41,9 +41,9 @@ struct Cadena {
     bool noInvertible = false; // code 200 found the last matrix singular
     Corte corte = Corte::ninguno;
     // The step under way when the session stopped, counted from 1 as the
-    // menu took it (0: none), and what it was.
+    // menu took it (0: none), and what it was ({0}: none).
     int pasoCortado = 0;
-    Paso paso = {0};
+    Paso enCurso = {0};
 };
 
 // The chain of a session, one arrow a step.

@@ -7,11 +7,60 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 namespace solucion {
 
 namespace {
+
+// The combining accents (U+0300 to U+033F, "\xCC" and this byte) on the
+// letters that have a precomposed form in U+00C0 to U+00FF.
+const struct {
+    unsigned char marca;
+    const char* letras;
+    const char* compuestas; // the second byte of each one's UTF-8, after "\xC3"
+} ACENTOS[] = {
+    {0x80, "AEIOUaeiou", "\x80\x88\x8C\x92\x99\xA0\xA8\xAC\xB2\xB9"},
+    {0x81, "AEIOUYaeiouy", "\x81\x89\x8D\x93\x9A\x9D\xA1\xA9\xAD\xB3\xBA\xBD"},
+    {0x82, "AEIOUaeiou", "\x82\x8A\x8E\x94\x9B\xA2\xAA\xAE\xB4\xBB"},
+    {0x83, "ANOano", "\x83\x91\x95\xA3\xB1\xB5"},
+    {0x88, "AEIOUaeiouy", "\x84\x8B\x8F\x96\x9C\xA4\xAB\xAF\xB6\xBC\xBF"},
+    {0x8A, "Aa", "\x85\xA5"},
+    {0xA7, "Cc", "\x87\xA7"},
+};
+
+// The second byte of the UTF-8 of a letter and its combining accent made
+// one ("\xC3" is the first), or 0 where Latin-1 has no such letter.
+char compuesta(char letra, unsigned char marca)
+{
+    for (const auto& acento : ACENTOS) {
+        const char* en = acento.marca == marca && letra != '\0' ? std::strchr(acento.letras, letra) : nullptr;
+        if (en != nullptr)
+            return acento.compuestas[en - acento.letras];
+    }
+    return 0;
+}
+
+// A name as macOS writes it has each accent apart from its letter, and the
+// font has no accent alone: the two made one, as NFC would, where Latin-1
+// has the letter.
+std::string compuesto(const std::string& nombre)
+{
+    std::string t;
+    for (std::size_t k = 0; k < nombre.size(); ++k) {
+        const bool marca = k + 2 < nombre.size() && static_cast<unsigned char>(nombre[k + 1]) == 0xCC;
+        const char segundo = marca ? compuesta(nombre[k], static_cast<unsigned char>(nombre[k + 2])) : 0;
+        if (segundo != 0) {
+            t += '\xC3';
+            t += segundo;
+            k += 2;
+        } else {
+            t += nombre[k];
+        }
+    }
+    return t;
+}
 
 // A name in \texttt: TeX's special characters escaped, and only the
 // accented letters that the default font encoding sets kept (any other
@@ -19,7 +68,7 @@ namespace {
 std::string nombreEnLatex(const std::string& nombre)
 {
     std::string t;
-    const std::string legible = nombreLegible(nombre);
+    const std::string legible = compuesto(nombreLegible(nombre));
     for (std::size_t k = 0; k < legible.size(); ++k) {
         const unsigned char b = static_cast<unsigned char>(legible[k]);
         if (b >= 0x80) {

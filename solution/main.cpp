@@ -142,6 +142,8 @@ int resuelve(const Orden& orden)
     Cadena cadena = std::move(encadenado).cadena();
     if (!cadena.empezada)
         return falla(sinMatriz(fin, datos));
+    if (orden.opciones.sistema && cadena.inicial.n < 2)
+        return falla("--sistema pide la matriz ampliada de un sistema: la de la sesión tiene una sola columna");
     if (orden.opciones.barra >= cadena.inicial.n)
         return falla("--barra " + std::to_string(orden.opciones.barra) + " no deja columnas antes de la barra: la matriz tiene " +
                      std::to_string(cadena.inicial.n));
@@ -164,6 +166,6 @@ int main(int argc, char** argv)
     consolaEnUtf8();
     return comandos::ejecuta(comando(), argumentosEnUtf8(argc, argv), [](const comandos::Argumentos& a) {
         const Orden orden = ordenDe(a);
-        return orden.que == Orden::Que::error ? comandos::rechaza(comando(), orden.error) : resuelve(orden);
+        return orden.error.empty() ? resuelve(orden) : comandos::rechaza(comando(), orden.error);
     });
 }

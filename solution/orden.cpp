@@ -1,6 +1,8 @@
 #include "solution/orden.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace solucion {
 
@@ -59,7 +61,7 @@ comandos::Comando hazComando()
                 bandera("--sistema", "la matriz es la ampliada de un sistema (con la barra antes de\n"
                                      "su última columna): la solución termina con lo que dice"),
                 eleccion("--meta", "META", nombresDeMetas(),
-                         "la meta del ejercicio (" + listaDeMetas() + "):\n"
+                         "la meta: " + listaDeMetas() + ";\n"
                          "el título la nombra y la solución dice si la sesión la alcanzó"),
                 texto("--letra", "R", "las filas se llaman R₁, R₂, ... en vez de F₁, F₂, ...", esNombreDeFila,
                       "una letra, o hasta 8, sin acentos (por ejemplo R)"),
@@ -85,11 +87,6 @@ const comandos::Comando& comando()
 Orden ordenDe(const comandos::Argumentos& a)
 {
     Orden orden;
-    orden.error = a.error;
-    if (!orden.error.empty() || a.ayuda || a.version) {
-        orden.que = !orden.error.empty() ? Orden::Que::error : a.ayuda ? Orden::Que::ayuda : Orden::Que::version;
-        return orden;
-    }
     orden.formato = formatoDe(comandos::textoDe(a, "--formato", "latex"));
     orden.opciones.barra = static_cast<int>(comandos::enteroDe(a, "--barra", static_cast<std::uint64_t>(orden.opciones.barra)));
     orden.opciones.agrupa = comandos::dada(a, "--agrupa");
@@ -107,14 +104,7 @@ Orden ordenDe(const comandos::Argumentos& a)
         orden.respuestas = a.posicionales[0];
     if (orden.error.empty() && orden.opciones.sistema && orden.opciones.barra != 1)
         orden.error = "--sistema pone la barra antes de la última columna: sobra --barra " + std::to_string(orden.opciones.barra);
-    if (!orden.error.empty())
-        orden.que = Orden::Que::error;
     return orden;
-}
-
-Orden leeOrden(const std::vector<std::string>& argumentos)
-{
-    return ordenDe(comandos::leeArgumentos(comando().opciones, argumentos));
 }
 
 } // namespace solucion

@@ -4,7 +4,6 @@
 #include "solution/solucion.h"
 
 #include <string>
-#include <vector>
 
 namespace solucion {
 
@@ -13,9 +12,7 @@ namespace solucion {
 enum class Formato { latex, markdown, texto, html };
 
 struct Orden {
-    enum class Que { solucion, ayuda, version, error };
-    Que que = Que::solucion;
-    std::string error; // what was wrong, one line, for Que::error
+    std::string error; // what was wrong, one line; empty when nothing was
     Formato formato = Formato::latex;
     Opciones opciones;
     std::string respuestas; // the answers file
@@ -24,9 +21,8 @@ struct Orden {
 // The command: its name, version and table of options.
 const comandos::Comando& comando();
 
-// The command line once read against the table.
+// The command line once read against the table, which refused what it
+// could (and answered --help and --version).
 Orden ordenDe(const comandos::Argumentos& argumentos);
-
-Orden leeOrden(const std::vector<std::string>& argumentos);
 
 } // namespace solucion

@@ -24,7 +24,7 @@ std::string escrita(Cadena cadena, const Opciones& opciones, const Escritor& esc
         partes.piezas.push_back(escritor.flecha(e, opciones.notacion) + escritor.matriz(e.matriz, opciones.barra));
     if (cadena.noInvertible)
         partes.avisos.push_back(NO_INVERTIBLE);
-    const std::string corte = avisoDelCorte(cadena, escritor.operacion(cadena.paso, opciones.notacion));
+    const std::string corte = avisoDelCorte(cadena, escritor.operacion(cadena.enCurso, opciones.notacion));
     if (!corte.empty())
         partes.avisos.push_back(corte);
     if (opciones.meta)

@@ -1,5 +1,6 @@
 #include "solution/sistema.h"
 
+#include "metas/formas.h"
 #include "notation/notacion.h"
 
 #include <cstddef>
@@ -10,31 +11,19 @@ namespace {
 
 bool esCero(const rac& r) { return r.num == 0; }
 bool esUno(const rac& r) { return r.num == r.den; }
-rac opuesto(const rac& r) { return {-r.num, r.den}; } // never the most negative int (decisions D1)
+// No numerator is -2147483648 (every sum is tested), so this never overflows.
+rac opuesto(const rac& r) { return {-r.num, r.den}; }
 rac magnitudDe(const rac& r) { return r.num < 0 ? opuesto(r) : r; }
 
-// The column of each row's first entry other than zero (-1: a row of zeros),
-// when a is in reduced row-echelon form: each leading entry a 1, the only
-// entry other than zero of its column, to the right of the row above's, and
-// rows of zeros at the bottom. Empty when a is not.
-std::vector<int> pivotesDeReducida(const Matriz& a)
+// The column of each row's first entry other than zero (-1: a row of zeros).
+std::vector<int> pivotesDe(const Matriz& a)
 {
     std::vector<int> pivotes;
     for (int i = 0; i < a.m; ++i) {
         int j = 0;
         while (j < a.n && esCero(a.en(i, j)))
             ++j;
-        const int anterior = pivotes.empty() ? -1 : pivotes.back();
-        if (j == a.n) {
-            pivotes.push_back(-1);
-            continue;
-        }
-        if ((i > 0 && anterior == -1) || j <= anterior || !esUno(a.en(i, j)))
-            return {};
-        for (int k = 0; k < a.m; ++k)
-            if (k != i && !esCero(a.en(k, j)))
-                return {};
-        pivotes.push_back(j);
+        pivotes.push_back(j < a.n ? j : -1);
     }
     return pivotes;
 }
@@ -67,9 +56,9 @@ std::string despejeEn(const Sistema& s, const Sistema::Despeje& d, const EstiloD
 Sistema sistemaDe(const Matriz& a)
 {
     Sistema s;
-    const std::vector<int> pivotes = pivotesDeReducida(a);
-    if (pivotes.empty())
+    if (!faltaParaMeta(Meta::reducida, a, nullptr).empty())
         return s;
+    const std::vector<int> pivotes = pivotesDe(a);
     const int b = a.n - 1;
     std::vector<bool> basica(static_cast<std::size_t>(b), false);
     for (int i = 0; i < a.m; ++i) {

@@ -11,7 +11,7 @@
 namespace solucion {
 
 // The worked solution of a session: the chain of matrices that stands at its
-// end, each operation over its arrow, in one of three formats. Each writer
+// end, each operation over its arrow, in one of four formats. Each writer
 // only makes text from a Historia, or from the chain of a session as it
 // left it (cadenaDe(hist, false), or an Encadenado), with no input and no
 // output, so that the terminal command and the page give the same bytes.

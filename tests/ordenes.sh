@@ -47,6 +47,9 @@ while read -r programa opcion; do
     usa "$programa" 2 '' 'opción repetida: --help; pruebe --help' --help --help
     usa "$programa" 2 '' "opción repetida: $opcion; pruebe --help" "$opcion" "$opcion"
     usa "$programa" 2 '' "$opcion no lleva valor; pruebe --help" "$opcion=1" --help
+    # The help fits a terminal of 80 columns, counted in characters.
+    ancha=$("$programa" --help | { LC_ALL=C.UTF-8; while IFS= read -r l; do [ ${#l} -le 80 ] || echo "$l"; done; })
+    [ -z "$ancha" ] || { echo "$nombre --help is wider than 80 columns:"; echo "$ancha"; fallo=1; }
     # What was typed comes back legible: one line, whatever it holds.
     usa "$programa" 2 '' 'opción desconocida: --a?b; pruebe --help' $'--a\nb'
     if [ -w /dev/full ]; then
@@ -70,6 +73,7 @@ usa "$4" 2 '' 'opción repetida: --filas; pruebe --help' --filas 2 --filas 3 --c
 # The program takes no argument besides its options.
 usa "$1" 2 '' 'sobra «x»; pruebe --help' x
 usa "$1" 2 '' 'falta el valor de --graba; pruebe --help' --graba
+usa "$1" 2 '' '--graba debe ser el nombre de un archivo, no «»; pruebe --help' --graba=
 [ -e a ] || [ -e b ] && { echo "a refused command line wrote a file"; fallo=1; }
 
 [ $fallo = 0 ] && echo "the program and its commands have the same manners"

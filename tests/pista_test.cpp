@@ -71,13 +71,24 @@ TEST(Pista, TheNextStepInTheClassNotationAndWhy)
     EXPECT_EQ(pistaPara(matrizDeFilas(enteros({{1, 2}, {3, 4}})), Meta::reducida, {"R"}).texto, "R₂ → R₂ − 3·R₁");
 }
 
-// A constant the program's rationals cannot hold is no hint.
+// A constant the program's rationals cannot hold, or that its prompt would
+// refuse (a numerator or denominator above 2147483646), is no hint.
 TEST(Pista, AStepBeyondTheProgramsNumbersIsNone)
 {
-    const Filas f = {{{1, 2147483647}, {1, 1}}, {{2147483647, 1}, {1, 1}}};
-    const Pista p = pistaPara(matrizDeFilas(f), Meta::escalonada);
-    EXPECT_EQ(p.estado, Siguiente::Estado::desborda);
-    EXPECT_EQ(p.texto, "");
+    const Filas casos[] = {
+        {{{1, 2147483647}, {1, 1}}, {{2147483647, 1}, {1, 1}}},
+        {{{1, 1}, {0, 1}}, {{2147483647, 1}, {1, 1}}},
+        {{{1, 2147483647}, {0, 1}}, {{0, 1}, {1, 1}}},
+    };
+    for (const Filas& f : casos) {
+        const Pista p = pistaPara(matrizDeFilas(f), Meta::reducida);
+        SCOPED_TRACE(p.texto);
+        EXPECT_EQ(p.estado, Siguiente::Estado::desborda);
+        EXPECT_EQ(p.texto, "");
+    }
+    // The largest constant a prompt takes is a hint.
+    const Filas f = {{{1, 1}, {0, 1}}, {{2147483646, 1}, {1, 1}}};
+    EXPECT_EQ(pistaPara(matrizDeFilas(f), Meta::reducida).texto, "F₂ → F₂ − 2147483646·F₁");
 }
 
 namespace {

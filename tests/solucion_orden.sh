@@ -24,6 +24,8 @@ mkdir carpeta
 # One row more than a page of LaTeX takes.
 { echo '51 2'; for k in $(seq 51); do echo "$k 1/$k"; done; } >alta.txt
 printf '0\nalta.txt\n0\n' >alta
+printf '2 1\n1\n2\n' >columna.txt
+printf '0\ncolumna.txt\n0\n' >columna
 
 # usa STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...: one run, checked. An
 # empty pattern: that stream must be empty. A message is one line.
@@ -59,6 +61,7 @@ usa 0 'array}{c|c}' '' --sistema buena
 usa 2 '' '--sistema pone la barra antes de la última columna: sobra --barra 2' --sistema --barra 2 buena
 usa 0 '^Solución: m.txt (meta: forma escalonada reducida)$' '' --meta reducida --formato texto buena
 usa 0 '^Meta no alcanzada: un pivote no es 1: el de la fila 2.$' '' --meta reducida --formato texto buena
+usa 2 '' '--sistema pide la matriz ampliada de un sistema: la de la sesión tiene una sola columna$' --sistema columna
 usa 2 '' '--meta debe ser reducida, escalonada, triangular o identidad, no «bogus»' --meta bogus buena
 usa 0 '^Uso: opfilas-solucion' '' --help
 usa 0 '^opfilas-solucion [0-9]' '' --version
@@ -84,6 +87,14 @@ usa 2 '' '«mala.txt» no tiene una matriz válida' datos-malos
 usa 2 '' 'la sesión no tiene matriz' sin-matriz
 usa 2 '' 'una matriz de 51 x 2 no cabe en una página de LaTeX.*; pruebe --formato texto$' alta
 usa 0 '  51  1/51' '' --formato texto alta
+
+# The help fits a terminal of 80 columns.
+"$programa" --help >out
+ancha=$(
+    LC_ALL=C.UTF-8
+    while IFS= read -r linea; do [ "${#linea}" -le 79 ] || echo "$linea"; done <out
+)
+[ -z "$ancha" ] || { echo "a line of the help is wider than 79 columns: $ancha"; fallo=1; }
 
 # The answers from standard input.
 "$programa" --formato texto - <buena >out 2>err && grep -q 'F₂ → F₂ − 3·F₁' out ||

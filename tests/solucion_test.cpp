@@ -153,7 +153,7 @@ bool mismaCadena(const Cadena& a, const Cadena& b)
     return a.empezada == b.empezada && a.origen == b.origen && a.archivo == b.archivo && a.inicial == b.inicial &&
            std::equal(a.eslabones.begin(), a.eslabones.end(), b.eslabones.begin(), b.eslabones.end(), mismoEslabon) &&
            a.noInvertible == b.noInvertible && a.corte == b.corte && a.pasoCortado == b.pasoCortado &&
-           pasoEnTexto(a.paso) == pasoEnTexto(b.paso);
+           pasoEnTexto(a.enCurso) == pasoEnTexto(b.enCurso);
 }
 
 TEST_F(CadenaAleatoria, AsTheSessionGoesTheChainIsTheSameOrTooLongByItsFinalLength)
@@ -333,6 +333,10 @@ TEST(Nombres, ADataFilesNameCannotBreakTheDocument)
               std::string::npos);
     EXPECT_EQ(primeraLinea(solucionEnMarkdown(h)), "# Solución: a\\_b\\#%\\&\\~^{}\\$\\\\\\<\\`\\*\\>ñ×??.txt");
     EXPECT_EQ(primeraLinea(solucionEnTexto(h)), "Solución: a_b#%&~^{}$\\<`*>ñ×??.txt");
+    // A name as macOS writes it, each accent a mark after its letter: the
+    // letters the font has, composed; a mark on no such letter, a "?".
+    h.archivo = "An\xCC\x83o C\xCC\xA7" "e\xCC\x81u\xCC\x88 \xCC\x81q\xCC\x83.txt";
+    EXPECT_NE(solucionEnLatex(h).find("\\texttt{Año Çéü ?q?.txt}"), std::string::npos);
 }
 
 TEST(Formatos, ASessionWithoutItsMatrixHasNothingToShow)
@@ -456,7 +460,8 @@ TEST(Meta, TheTitleNamesTheGoalAndTheEndSaysWhetherTheSessionMetIt)
         opciones.meta = c.meta;
         const Historia h = historiaDeSesion(c.respuestas);
         const std::string texto = solucionEnTexto(h, opciones);
-        EXPECT_EQ(primeraLinea(texto), std::string("Solución: teclado") + enElTitulo(c.meta)) << c.respuestas;
+        // In the goals' own words, as the page names them.
+        EXPECT_EQ(primeraLinea(texto), std::string("Solución: teclado (meta: ") + descripcionDeMeta(c.meta) + ")") << c.respuestas;
         EXPECT_NE(texto.find(std::string("\n\n") + c.aviso + "\n"), std::string::npos) << texto;
         EXPECT_NE(solucionEnLatex(h, opciones).find(std::string("\\noindent ") + c.aviso + "\n"), std::string::npos);
         EXPECT_NE(solucionEnHtml(h, opciones).find(std::string("<p>") + c.aviso + "</p>"), std::string::npos);

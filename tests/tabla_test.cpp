@@ -119,14 +119,14 @@ TEST(Tabla, ANameThatWouldBreakALineIsShownOnOne)
     EXPECT_NE(texto.find("a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD.txt"), std::string::npos);
 }
 
-TEST(Csv, QuotedAsRfc4180WithNumbersAsNumbers)
+TEST(Csv, QuotedAsRfc4180WithNumbersAsNumbersAndNoFormulas)
 {
     EXPECT_EQ(tablaEnCsv(resultados(), Dialecto::rfc4180, false),
               "archivo,veredicto,alumno,pasos,meta_en,progreso,columnas,deshaceres,rechazos,notas\r\n"
               "Ángela Núñez/respuestas.txt,correcto,Ángela Núñez,7,7,3,3,0,0,\r\n"
               "Bo/r.txt,incorrecto,Bo,12,,1,3,0,0,\"otra matriz: 2×2, no 3×3; matriz tecleada\"\r\n"
               "\"suelto, \"\"raro\"\".txt\",error,,,,,,,,es una imagen PNG\r\n"
-              "=HIPERVINCULO(x).txt,correcto,-Ana,1,0,3,3,0,0,\r\n");
+              "'=HIPERVINCULO(x).txt,correcto,'-Ana,1,0,3,3,0,0,\r\n");
 }
 
 TEST(Csv, ForExcelSemicolonsAMarkAndNoFormulas)
