@@ -8,9 +8,18 @@
 const fs = require('fs');
 const path = require('path');
 
+// Emscripten's own acorn, or the system's one it uses (Debian's, on NODE_PATH).
+function cargaAcorn(raiz) {
+    try {
+        return require(path.join(raiz, 'node_modules', 'acorn'));
+    } catch {
+        return require('acorn');
+    }
+}
+
 function cargaHerramientas(raiz) {
     try {
-        return { acorn: require('acorn'), terser: require(path.join(raiz, 'third_party', 'terser')) };
+        return { acorn: cargaAcorn(raiz), terser: require(path.join(raiz, 'third_party', 'terser')) };
     } catch (error) {
         console.error('compacta.js: copied as they are (' + error.message.split('\n')[0] + ')');
         return null;
