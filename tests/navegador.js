@@ -1231,11 +1231,11 @@ require('./tutor_navegador.js')({ prueba, nuevaPagina, teclea, opera, carga, emp
     } else {
         console.log('ok: no error in the console');
     }
-    // The notebook took 272 KB; the platforms' names and sheets in the
-    // grading view take some 65 KB more, the tutor's goals and hints 30.
-    if (tamano > 400 * 1024) {
+    // The program is some 220 KB of it; the page's own scripts, style and
+    // HTML count as compacted into the folder (web/compacta.js).
+    if (tamano > 300 * 1024) {
         ++fallos;
-        console.log('FAILED: the page is over 400 KB');
+        console.log('FAILED: the page is over 300 KB');
     }
     await navegador.close();
     process.exit(fallos === 0 ? 0 : 1);

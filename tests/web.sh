@@ -11,6 +11,8 @@
 #        web.sh unidad SOURCE_DIR WORK_DIR TEST.js      one module's tests
 #        web.sh corrige SOURCE_DIR WORK_DIR GRADER      the grading view in Chromium,
 #                                                  against the grader
+#        web.sh compacta SOURCE_DIR WORK_DIR       the page's files compacted for its folder
+#        web.sh compactado SOURCE_DIR WORK_DIR TEST.js  one module's tests on the page's folder
 set -u
 modo=$1
 fuente=$(cd "$2" && pwd)
@@ -65,5 +67,11 @@ corrige)
     rm -rf "$trabajo/corrige"
     NODE_PATH=$fuente/tests/node_modules:$NODE_PATH node "$fuente/tests/corrige_pagina.js" \
         "$compilacion/web/pagina" "$fuente" "$trabajo/corrige" "$4"
+    ;;
+compacta)
+    node "$fuente/tests/compacta_test.js" "$fuente/web" "$(em-config EMSCRIPTEN_ROOT)" "$trabajo"
+    ;;
+compactado)
+    node "$fuente/tests/$4" "$compilacion/web/pagina"
     ;;
 esac
