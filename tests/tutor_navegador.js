@@ -375,4 +375,37 @@ module.exports = function pruebasDelTutor(h) {
             }
         }
     });
+
+    prueba('the tutor on a long session: a step with a goal set, to its judgement on screen, at step 1 and at step 100 of a 20 x 20 with fractions (figures)', async () => {
+        let datos = '20 20\n';
+        for (let i = 0; i < 20; ++i)
+            datos += Array.from({ length: 20 }, (_, j) => ((i * 7 + j * 3) % 11 - 5) + '/' + ((i + j) % 4 + 1)).join(' ') + '\n';
+        const archivo = path.join(h.trabajo, 'tutor-veinte.txt');
+        fs.writeFileSync(archivo, datos);
+        // There and back on the rows below the first, as a long session of small steps.
+        const operacion = k => 'F' + (Math.floor(k / 2) % 19 + 2) + (k % 2 === 0 ? '+' : '-') + '1/3F1';
+        const { p, cierra } = await abreTutor({ direccion: '#meta=escalonada' });
+        try {
+            await carga(archivo, p);
+            await teclea('0', p);
+            await teclea('tutor-veinte.txt', p);
+            const juzgado = async k => {
+                const antes = await cuantos(p, 'juicios');
+                const inicio = Date.now();
+                await opera(operacion(k), p);
+                await esperaMas(p, 'juicios', antes);
+                return Date.now() - inicio;
+            };
+            const uno = await juzgado(0);
+            for (let k = 1; k < 99; ++k)
+                await opera(operacion(k), p);
+            const cien = await juzgado(99);
+            // The same words as a replay of the whole session gives.
+            assert.match(await texto(p, 'metaProgreso'), /columnas como pide la meta/);
+            console.log('figure: the tutor, 20 x 20 with fractions, goal escalonada: a step to its judgement on screen at step 1 ' +
+                        uno + ' ms, at step 100 ' + cien + ' ms (ratio ' + (cien / uno).toFixed(2) + ')');
+        } finally {
+            await cierra();
+        }
+    });
 };

@@ -2,6 +2,7 @@
 
 #include "dialogue/operaciones.h"
 #include "notation/notacion.h"
+#include "web/seguida.h"
 
 #include <emscripten.h>
 
@@ -62,6 +63,8 @@ void OyenteDeLaPagina::inicio(Origen origen, const char* archivo, Matr A, int m,
 {
     const std::vector<int> entradas = entradasDe(A, m, n);
     cuentaInicio(origen == Origen::archivo, archivo, m, n, datosDe(entradas));
+    anotador_.inicio(origen, archivo, A, m, n);
+    pasaAlTutor();
 }
 
 void OyenteDeLaPagina::pide(const Paso& paso)
@@ -74,6 +77,8 @@ void OyenteDeLaPagina::pide(const Paso& paso)
                                       : paso.codigo == CODIGO_INVERSA ? Efecto::inversa
                                                                       : Efecto::hecho);
     cuentaPide(paso.codigo, paso.i, paso.j, texto.c_str());
+    anotador_.pide(paso);
+    pasaAlTutor();
 }
 
 void OyenteDeLaPagina::termina(Efecto efecto, Matr A, int m, int n)
@@ -83,8 +88,28 @@ void OyenteDeLaPagina::termina(Efecto efecto, Matr A, int m, int n)
         texto = pasoEnTexto(ultimo_);
     const std::vector<int> entradas = entradasDe(A, m, n);
     cuentaTermina(static_cast<int>(efecto), texto.c_str(), m, n, datosDe(entradas));
+    anotador_.termina(efecto, A, m, n);
+    pasaAlTutor();
 }
 
-void OyenteDeLaPagina::rechaza(Pregunta pregunta) { cuentaRechaza(static_cast<int>(pregunta)); }
+void OyenteDeLaPagina::rechaza(Pregunta pregunta)
+{
+    cuentaRechaza(static_cast<int>(pregunta));
+    anotador_.rechaza(pregunta);
+    pasaAlTutor();
+}
 
-void OyenteDeLaPagina::fin(Fin como, int estado) { cuentaFin(static_cast<int>(como), estado); }
+void OyenteDeLaPagina::fin(Fin como, int estado)
+{
+    cuentaFin(static_cast<int>(como), estado);
+    anotador_.fin(como, estado);
+    pasaAlTutor();
+}
+
+// The page hears of it first; its tutor asks the follower once the program waits.
+void OyenteDeLaPagina::pasaAlTutor()
+{
+    for (Suceso& suceso : anotador_.sucesos)
+        seguidaDeLaPagina().cuenta(std::move(suceso));
+    anotador_.sucesos.clear();
+}

@@ -123,6 +123,7 @@
                 onExit: codigo => this.termina(codigo),
                 onAbort: motivo => this.falla(motivo),
             };
+            this.modulo = opciones; // the program's Module, once it runs
             try {
                 Promise.resolve(raiz.crearOpfilas(opciones)).catch(motivo => this.falla(motivo));
             } catch (motivo) {
@@ -299,6 +300,20 @@
             this.terminada = true;
             this.cola = [];
             this.al.termina(codigo);
+        }
+
+        // A call into the running program while it waits (it ran to its
+        // next read or rest), with the bytes it reads under their names;
+        // what it hands back, by name. None once it ended: its memory is gone.
+        consulta(funcion, encargo) {
+            const llamada = this.modulo['_' + funcion];
+            if (this.terminada || !llamada)
+                return null;
+            const hecho = {};
+            this.modulo.encargo = encargo;
+            this.modulo.entrega = (clave, bytes) => { hecho[clave] = bytes; };
+            llamada();
+            return hecho;
         }
 
         falla(motivo) {

@@ -7,7 +7,11 @@
 #include "web/encargo.h"
 #include "web/intercambio.h"
 #include "web/repeticion.h"
+#include "web/seguida.h"
 
+#include <emscripten.h>
+
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -72,7 +76,42 @@ int entregaReferencia()
     });
 }
 
-// Without a goal, the hint goes to the reduced form, and nothing is judged.
+namespace {
+
+// What the page says after a step: without a goal, the hint goes to the
+// reduced form, and nothing is judged. juzga: the session judged against
+// a goal, as the grader would judge it then.
+void aconseja(const Matriz& actual, const Ejercicio& e, std::optional<Meta> pedida, bool sistema,
+              const std::function<Veredicto(Meta)>& juzga)
+{
+    // A system needs a column of unknowns besides its last.
+    if (sistema && actual.n >= 2)
+        entrega("sistema", solucion::sistemaEnTexto(actual));
+    const Meta meta = pedida.value_or(Meta::reducida);
+    entregaPista(actual, meta);
+    if (!pedida)
+        return;
+    if (std::string inalcanzable = metaInalcanzable(e, meta); !inalcanzable.empty()) {
+        entrega("inalcanzable", inalcanzable);
+        return;
+    }
+    const Veredicto v = juzga(meta);
+    entrega("progreso", progreso(v));
+    entrega("juicio", nombreDeJuicio(v.juicio));
+    entrega("atajo", atajoDe(v));
+    entrega("notas", enLineas(v.notas));
+}
+
+Opciones conMeta(Meta meta)
+{
+    Opciones opciones;
+    opciones.meta = meta;
+    return opciones;
+}
+
+} // namespace
+
+// The session replayed from its answers.
 int entregaConsejo()
 {
     const std::string bytes = datoDelEncargo("ejercicio");
@@ -82,26 +121,37 @@ int entregaConsejo()
     repite(datoDelEncargo("respuestas"), [e, pedida, sistema](const Historia& h) {
         if (!h.empezada)
             return;
-        // A system needs a column of unknowns besides its last.
-        if (sistema && h.actual().n >= 2)
-            entrega("sistema", solucion::sistemaEnTexto(h.actual()));
-        const Meta meta = pedida.value_or(Meta::reducida);
-        entregaPista(h.actual(), meta);
-        if (!pedida)
-            return;
-        if (std::string inalcanzable = metaInalcanzable(e, meta); !inalcanzable.empty()) {
-            entrega("inalcanzable", inalcanzable);
-            return;
-        }
-        // The page's session waits at its menu, where the answers so far end.
-        Repeticion r{h};
-        r.acabaEnElMenu = h.fin == Fin::finDeEntrada;
-        Opciones opciones;
-        opciones.meta = meta;
-        const Veredicto v = califica(r, e, opciones);
-        entrega("progreso", progreso(v));
-        entrega("juicio", nombreDeJuicio(v.juicio));
-        entrega("atajo", atajoDe(v));
-        entrega("notas", enLineas(v.notas));
+        aconseja(h.actual(), e, pedida, sistema, [&](Meta meta) {
+            // The page's session waits at its menu, where the answers so far end.
+            Repeticion r{h};
+            r.acabaEnElMenu = h.fin == Fin::finDeEntrada;
+            return califica(r, e, conMeta(meta));
+        });
     });
+}
+
+// The session typed in the page, as followed while it runs: called by the
+// page while the program waits for a line, with the exercise first.
+extern "C" EMSCRIPTEN_KEEPALIVE void conoceElEjercicio()
+{
+    seguidaDeLaPagina().conoce(Desempaque(datoDelEncargo("ejercicio")).ejercicio("", ""));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void aconsejaLaSesion()
+{
+    const SeguidaDeLaPagina& seguida = seguidaDeLaPagina();
+    if (!seguida.empezada() || !seguida.ejercicio())
+        return;
+    const Ejercicio& e = *seguida.ejercicio();
+    aconseja(seguida.actual(), e, metaDeNombre(datoDelEncargo("meta")), datoDelEncargo("sistema") == "1",
+             [&](Meta meta) {
+                 std::optional<Seguimiento> s = seguida.hastaAhora(meta);
+                 const bool alMenu = s->fin() == Fin::finDeEntrada;
+                 Veredicto v = calificaSeguida(std::move(*s), alMenu, e, conMeta(meta));
+                 // As califica adds it to a session kept whole.
+                 if (seguida.origen() == Origen::archivo)
+                     if (std::string nota = notaDelNombre(seguida.archivo(), e); !nota.empty())
+                         v.notas.push_back(std::move(nota));
+                 return v;
+             });
 }

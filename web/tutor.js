@@ -16,6 +16,7 @@
     // What the page has said, counted for whoever waits on it (its tests).
     const cuenta = que => { document.body.dataset[que] = String(Number(document.body.dataset[que] || 0) + 1); };
     const aTexto = bytes => (bytes ? new TextDecoder().decode(bytes) : '');
+    const aBytes = texto => new TextEncoder().encode(texto);
 
     // "reducida\tforma escalonada reducida\n..." as the program lists its goals.
     function leeMetas(texto) {
@@ -216,8 +217,9 @@
             const referencia = await this.referencia;
             if (!referencia.ejercicio)
                 return null;
-            const hecho = await this.mide('consejos', this.al.lote.ejecuta(
-                { tipo: 'consejo', respuestas, meta, sistema, ejercicio: referencia.ejercicio }, this.al.archivos()))
+            const hecho = await this.mide('consejos', this.juzgaSeguida(sesion, respuestas, meta, sistema, referencia) ||
+                this.al.lote.ejecuta({ tipo: 'consejo', respuestas, meta, sistema, ejercicio: referencia.ejercicio },
+                                     this.al.archivos()))
                 .catch(() => null);
             if (generacion !== this.generacion || !hecho)
                 return null;
@@ -229,6 +231,17 @@
             };
             this.ultimo = { clave, consejo };
             return consejo;
+        }
+
+        // From the follower the running session keeps (web/seguida.h), when
+        // it has read just these answers: a replay costs as the session grows.
+        // Otherwise (a session ended, an earlier step) nothing.
+        juzgaSeguida(sesion, respuestas, meta, sistema, referencia) {
+            if (sesion !== this.al.sesion() || respuestas.length !== sesion.leidas.largo ||
+                !sesion.consulta('conoceElEjercicio', { ejercicio: referencia.ejercicio }))
+                return null;
+            const hecho = sesion.consulta('aconsejaLaSesion', { meta: aBytes(meta), sistema: aBytes(sistema) });
+            return hecho && Promise.resolve(hecho);
         }
 
         // Steps told faster than they are judged (a replay): only the last
