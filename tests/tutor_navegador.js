@@ -393,17 +393,34 @@ module.exports = function pruebasDelTutor(h) {
                 const antes = await cuantos(p, 'juicios');
                 const inicio = Date.now();
                 await opera(operacion(k), p);
+                const hecho = Date.now();
                 await esperaMas(p, 'juicios', antes);
-                return Date.now() - inicio;
+                return { todo: Date.now() - inicio, juicio: Date.now() - hecho };
+            };
+            // The judgement alone, asked again with no step: another goal chosen, and back.
+            const rejuzgado = async () => {
+                let ms = 0;
+                for (const meta of ['triangular', 'escalonada']) {
+                    const antes = await cuantos(p, 'juicios');
+                    const inicio = Date.now();
+                    await p.select('#meta', meta);
+                    await esperaMas(p, 'juicios', antes);
+                    ms += Date.now() - inicio;
+                }
+                return ms / 2;
             };
             const uno = await juzgado(0);
+            uno.solo = await rejuzgado();
             for (let k = 1; k < 99; ++k)
                 await opera(operacion(k), p);
             const cien = await juzgado(99);
+            cien.solo = await rejuzgado();
             // The same words as a replay of the whole session gives.
             assert.match(await texto(p, 'metaProgreso'), /columnas como pide la meta/);
             console.log('figure: the tutor, 20 x 20 with fractions, goal escalonada: a step to its judgement on screen at step 1 ' +
-                        uno + ' ms, at step 100 ' + cien + ' ms (ratio ' + (cien / uno).toFixed(2) + ')');
+                        uno.todo + ' ms, at step 100 ' + cien.todo + ' ms (ratio ' + (cien.todo / uno.todo).toFixed(2) +
+                        '); of which the judgement, from the program asking again: ' + uno.juicio + ' ms and ' + cien.juicio +
+                        ' ms; the judgement alone, asked again: ' + uno.solo + ' ms and ' + cien.solo + ' ms');
         } finally {
             await cierra();
         }
