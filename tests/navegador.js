@@ -847,6 +847,10 @@ prueba('at each screen, each question readable beside its answer: the options, t
             await esperaPregunta(p);
             await legible(OPCIONES_INICIO, 'at the first question');
             await pequenos('at the first question');
+            // Before any matrix, the side column keeps its width within the screen.
+            const alPrincipio = await anchoDeLaPagina(p);
+            assert.ok(alPrincipio.pagina <= alPrincipio.pantalla, nombre + ': the page is wider than the screen at the first question ' +
+                      JSON.stringify(alPrincipio));
             await teclea('0', p);
             await legible(['Nombre del archivo de datos :'], 'at the file prompt');
             const archivos = await p.$$eval('#opciones button', bs => bs.map(b => b.textContent));
