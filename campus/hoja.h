@@ -62,6 +62,9 @@ struct LecturaDeHoja {
 // header has them; it may be empty when the sheet has only one.
 LecturaDeHoja leeHoja(std::string_view bytes, std::string_view columna);
 
+// A sheet is a few hundred bytes a participant: this is far beyond any class.
+inline constexpr std::size_t TAMANO_MAXIMO_HOJA = std::size_t{64} * 1024 * 1024;
+
 struct Participante {
     std::string numero; // as the downloads name the participant
     std::string nombre; // as the sheet does; empty when it does not

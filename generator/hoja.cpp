@@ -1,44 +1,9 @@
 #include "generator/hoja.h"
 
 #include "campus/hoja.h"
-#include "services/plataforma.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include "services/rutas.h"
 
 namespace generador {
-
-namespace {
-
-// A sheet is a few hundred bytes a participant: this is far beyond any class.
-constexpr std::size_t TAMANO_MAXIMO_HOJA = std::size_t{64} * 1024 * 1024;
-
-struct Cierra {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// The file's bytes, or a message.
-std::string leeEntero(const std::string& ruta, std::string& bytes)
-{
-    errno = 0;
-    const std::unique_ptr<std::FILE, Cierra> f(abreEnUtf8(ruta.c_str(), "rb"));
-    if (!f)
-        return std::string("no se puede leer: ") + (errno != 0 ? std::strerror(errno) : "no se puede abrir");
-    char bloque[1 << 16];
-    std::size_t leidos = 0;
-    while ((leidos = std::fread(bloque, 1, sizeof bloque, f.get())) > 0) {
-        bytes.append(bloque, leidos);
-        if (bytes.size() > TAMANO_MAXIMO_HOJA)
-            return "pasa de 64 MiB: no es una hoja de calificaciones";
-    }
-    if (std::ferror(f.get()))
-        return std::string("no se puede leer: ") + std::strerror(errno);
-    return "";
-}
-
-} // namespace
 
 ParticipantesDeHoja participantesDeHoja(std::string_view bytes)
 {
@@ -59,10 +24,12 @@ ParticipantesDeHoja participantesDeHoja(std::string_view bytes)
 std::string leeLaHoja(Pedido& p)
 {
     const std::string nombre = "la hoja " + entreComillas(p.hoja);
-    std::string bytes;
-    if (const std::string no = leeEntero(p.hoja, bytes); !no.empty())
-        return nombre + " " + no;
-    ParticipantesDeHoja leida = participantesDeHoja(bytes);
+    const ArchivoLeido archivo = leeArchivo(rutaDeUtf8(p.hoja), campus::TAMANO_MAXIMO_HOJA);
+    if (!archivo.error.empty())
+        return nombre + ": no se puede leer: " + archivo.error;
+    if (archivo.bytes.size() > campus::TAMANO_MAXIMO_HOJA)
+        return nombre + " pasa de 64 MiB: no es una hoja de calificaciones";
+    ParticipantesDeHoja leida = participantesDeHoja(archivo.bytes);
     if (!leida.error.empty())
         return nombre + ": " + leida.error;
     if (const std::string no = poneParticipantes(p, std::move(leida.participantes)); !no.empty())

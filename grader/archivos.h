@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/rutas.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -21,15 +23,6 @@ struct Entrega {
 };
 
 std::vector<Entrega> buscaEntregas(const std::vector<std::string>& argumentos, const std::filesystem::path& ejercicio);
-
-struct ArchivoLeido {
-    std::string bytes;
-    std::string error; // why the file could not be read; empty when it was
-};
-
-// The file's bytes, at most limite + 1 of them: enough to tell one that is
-// too large.
-ArchivoLeido leeArchivo(const std::filesystem::path& ruta, std::size_t limite);
 
 // A path as UTF-8 text, '/' between its parts.
 std::string textoDeRuta(const std::filesystem::path& ruta);

@@ -110,9 +110,6 @@ Preparado deUnaClase(const Orden& orden)
     return p;
 }
 
-// A sheet is a few hundred bytes a participant: this is far beyond any class.
-const std::size_t TAMANO_MAXIMO_HOJA = std::size_t{64} * 1024 * 1024;
-
 struct HojaLeida {
     campus::Hoja hoja;
     std::string error;
@@ -120,11 +117,11 @@ struct HojaLeida {
 
 HojaLeida leeLaHoja(const Orden& orden)
 {
-    const ArchivoLeido leida = leeArchivo(rutaDeUtf8(orden.hoja), TAMANO_MAXIMO_HOJA);
+    const ArchivoLeido leida = leeArchivo(rutaDeUtf8(orden.hoja), campus::TAMANO_MAXIMO_HOJA);
     const std::string nombre = "la hoja " + entreComillas(orden.hoja);
     if (!leida.error.empty())
         return {{}, "no se puede leer " + nombre + ": " + leida.error};
-    if (leida.bytes.size() > TAMANO_MAXIMO_HOJA)
+    if (leida.bytes.size() > campus::TAMANO_MAXIMO_HOJA)
         return {{}, nombre + " pasa de 64 MiB"};
     campus::LecturaDeHoja l = campus::leeHoja(leida.bytes, orden.columna);
     if (!l.error.empty())

@@ -15,3 +15,12 @@ std::string utf8DeRuta(const std::filesystem::path& ruta);
 
 // The path with '/' between its folders on every system, as tables show it.
 std::string utf8GenericoDeRuta(const std::filesystem::path& ruta);
+
+struct ArchivoLeido {
+    std::string bytes;
+    std::string error; // why the file could not be read; empty when it was
+};
+
+// The file's bytes, at most limite + 1 of them: enough to tell one that is
+// too large.
+ArchivoLeido leeArchivo(const std::filesystem::path& ruta, std::size_t limite);
