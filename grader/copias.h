@@ -9,8 +9,8 @@ namespace corrector {
 
 // Two students' files whose answers are the same, once decoded and with
 // their line ends alike, each get a note naming the other ("mismas
-// respuestas que «Beto/r.txt»"); the verdicts stay as they are, the teacher
-// decides. respuestas goes with resultados, one text each, empty for a file
+// respuestas que «Beto/r.txt»", the others in the order given: the
+// table's); the verdicts stay as they are, the teacher decides. respuestas goes with resultados, one text each, empty for a file
 // with none; one student's own files are no copy of each other.
 void anotaCopias(std::vector<Corregido>& resultados, const std::vector<std::string>& respuestas);
 

@@ -7,7 +7,7 @@
 
 namespace corrector {
 
-void ordena(std::vector<Corregido>& resultados)
+std::vector<std::size_t> ordenDe(const std::vector<Corregido>& resultados)
 {
     // Each key made once: a class is thousands of files.
     struct Clave {
@@ -21,10 +21,19 @@ void ordena(std::vector<Corregido>& resultados)
     std::sort(claves.begin(), claves.end(), [](const Clave& a, const Clave& b) {
         return std::tie(a.alumno, a.archivo, a.indice) < std::tie(b.alumno, b.archivo, b.indice);
     });
+    std::vector<std::size_t> orden;
+    orden.reserve(claves.size());
+    for (const Clave& c : claves)
+        orden.push_back(c.indice);
+    return orden;
+}
+
+void ordena(std::vector<Corregido>& resultados)
+{
     std::vector<Corregido> ordenados;
     ordenados.reserve(resultados.size());
-    for (const Clave& c : claves)
-        ordenados.push_back(std::move(resultados[c.indice]));
+    for (std::size_t k : ordenDe(resultados))
+        ordenados.push_back(std::move(resultados[k]));
     resultados = std::move(ordenados);
 }
 

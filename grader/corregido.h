@@ -22,6 +22,9 @@ struct Corregido {
 // By student, then by file, as a Spanish reader sorts names.
 void ordena(std::vector<Corregido>& resultados);
 
+// The same order as positions of resultados, for what goes with them.
+std::vector<std::size_t> ordenDe(const std::vector<Corregido>& resultados);
+
 // Whether any file came from a platform's download: the tables then give
 // the participant's number, after the student.
 bool conParticipantes(const std::vector<Corregido>& resultados);

@@ -221,6 +221,22 @@ try:
     if hecho.returncode != 2 or "hay que decir cuál con --columna" not in hecho.stderr.decode() or hecho.stdout:
         falla("Canvas without --columna: status %d, %r" % (hecho.returncode, hecho.stderr.decode()))
 
+    # Copies name each other in the table's order, whatever order the
+    # folders are read in: five students, made in the table's order.
+    copias = os.path.join(base, "copias")
+    carpetas = ["%s_%d_assignsubmission_file" % (n, 30001 + k)
+                for k, n in enumerate(("Álvaro Díaz", "beto Gil", "Carla Ruiz", "Óscar Sanz", "Zoe Vera"))]
+    arbol(copias, {c + "/r.txt": solucion for c in carpetas})
+    hecho = subprocess.run([corrige, "--csv", "reducida", os.path.join(copias, "matriz.txt"),
+                            os.path.join(copias, "entregas")], capture_output=True)
+    filas_csv = list(csv.DictReader(io.StringIO(hecho.stdout.decode("utf-8"), newline="")))
+    for k, c in enumerate(carpetas):
+        otras = ["«%s/r.txt»" % o for o in carpetas if o != c]
+        quiere = "mismas respuestas que " + ", ".join(otras[:3]) + " y 1 más"
+        dice = filas_csv[k]["notas"] if k < len(filas_csv) else None
+        if dice != quiere:
+            falla("copies of %s: %r, not %r" % (c, dice, quiere))
+
     # What is no sheet, a sheet not there, options without one: usage errors.
     for opciones, dice in (
             (["--hoja", os.path.join(ejercicio, "matriz.txt")], "no es una hoja de calificaciones de Moodle"),
