@@ -3,6 +3,7 @@
 #include "campus/registros.h"
 #include "services/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 
@@ -50,9 +51,21 @@ bool entre(const std::string& nombre, std::initializer_list<std::string_view> no
 // What no page shows as text: up to the tag that closes it.
 bool sinTexto(const std::string& nombre) { return entre(nombre, {"head", "title", "script", "style", "h1"}); }
 
+// A line break, or where a block opens or closes.
 bool terminaLinea(const std::string& nombre)
 {
-    return entre(nombre, {"br", "/p", "/div", "/li", "/tr", "/h2", "/h3", "/h4", "/h5", "/h6", "/pre", "/blockquote"});
+    const std::string bloque = nombre.starts_with('/') ? nombre.substr(1) : nombre;
+    return nombre == "br" ||
+           entre(bloque, {"p", "div", "li", "tr", "h2", "h3", "h4", "h5", "h6", "pre", "blockquote", "ul", "ol", "table"});
+}
+
+// Whether any tag of the page ends a line.
+bool marcaLineas(std::string_view html)
+{
+    for (std::size_t k = html.find('<'); k != std::string_view::npos; k = html.find('<', k + 1))
+        if (terminaLinea(nombreDeEtiqueta(html.substr(k + 1, std::min<std::size_t>(html.size() - k - 1, 16)))))
+            return true;
+    return false;
 }
 
 // "&amp;" and the like at texto[k]; k is left after it. Unknown ones stay.
@@ -100,6 +113,10 @@ std::string lineasDeHtml(std::string_view html)
 {
     if (html.find('<') == std::string_view::npos)
         return std::string(html);
+    // Text typed in a plain text area comes with no tag that ends a line:
+    // its own line breaks are the lines.
+    const bool conMarcas = marcaLineas(html);
+    bool enPre = false;
     std::string lineas, linea;
     const auto acaba = [&] {
         if (const std::string_view l = recortado(linea); !l.empty())
@@ -120,11 +137,18 @@ std::string lineasDeHtml(std::string_view html)
             } else if (terminaLinea(nombre)) {
                 acaba();
             }
+            enPre = nombre == "pre" || (enPre && nombre != "/pre");
         } else if (c == '&') {
             linea += entidad(html, k);
+        } else if (c == '\n' || c == '\r') {
+            // Elsewhere the page's own line breaks are spaces, as a browser takes them.
+            if (!conMarcas || enPre)
+                acaba();
+            else
+                linea += ' ';
+            ++k;
         } else {
-            // The page's own line breaks are spaces, as a browser takes them.
-            linea += c == '\n' || c == '\r' ? ' ' : c;
+            linea += c;
             ++k;
         }
     }

@@ -12,7 +12,9 @@ namespace campus {
 // student, the text in a <div> below. Each paragraph, line break, block and
 // list item ends a line; other tags go; entities are decoded (a no-break
 // space is a space); each line is trimmed and blank ones dropped, as the
-// page shows them. A text with no tag is already its lines.
+// page shows them. A text with no tag is already its lines; so are the
+// line breaks of a page with no tag that ends a line (what Moodle's plain
+// text area saves, wrapped in its page) and those inside <pre>.
 std::string lineasDeHtml(std::string_view html);
 
 } // namespace campus

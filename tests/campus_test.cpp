@@ -445,6 +445,12 @@ TEST(Html, TheTextBoxAsTheAnswersLines)
         {"<script>alert('<p>x</p>')</SCRIPT><p>1</p><style>p{}</style>2", "1\n2\n"},
         {"<ul><li>1</li><li>2</li></ul><p>3<b", "1\n2\n3\n"},
         {"0\r\nm.txt\r\n", "0\r\nm.txt\r\n"},
+        // Moodle's download of a text typed in the plain text area: its page, the text as typed.
+        {"<!DOCTYPE html><html><head><meta charset=\"UTF-8\"></head><body>0\r\nmatriz.txt\r\n  3\r\n\r\n1</body></html>",
+         "0\nmatriz.txt\n3\n1\n"},
+        {"<p>x</p><PRE>0\nm.txt\n</pre>1\n2<p>3</p>", "x\n0\nm.txt\n1 2\n3\n"},
+        // A block that opens starts a line, closed or not.
+        {"0<p>m.txt<div>3</div>1<li>2", "0\nm.txt\n3\n1\n2\n"},
         {"", ""},
     };
     for (const auto& c : casos) {
