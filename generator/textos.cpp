@@ -272,13 +272,16 @@ std::string enUnaLinea(const Tabla& t)
 
 std::string ecuacionesDe(const Tabla& ampliada)
 {
+    // The signs as the worked solution writes them (−, not a hyphen).
+    const std::string menos = solucion::SISTEMA_EN_TEXTO.negativo;
+    const auto conSigno = [&](Fraccion c) { return c.num < 0 ? menos + texto(opuesta(c)) : texto(c); };
     const std::size_t n = static_cast<std::size_t>(columnasDe(ampliada)) - 1;
     std::vector<std::size_t> anchos(n + 1, 0);
     for (const auto& fila : ampliada) {
         for (std::size_t j = 0; j < n; ++j)
             if (fila[j].num != 0)
                 anchos[j] = std::max(anchos[j], puntosDeCodigo(termino(fila[j], incognita(static_cast<int>(j)))));
-        anchos[n] = std::max(anchos[n], texto(fila[n]).size());
+        anchos[n] = std::max(anchos[n], puntosDeCodigo(conSigno(fila[n])));
     }
     // Each column: a sign, a blank and the term, right-aligned; the first
     // term of an equation with its minus sign on it; a zero term blank.
@@ -294,12 +297,12 @@ std::string ecuacionesDe(const Tabla& ampliada)
             if (c.num == 0)
                 s += std::string(anchos[j] + 2, ' ');
             else if (primero)
-                s += aLaDerecha((c.num < 0 ? "-" : "") + t, anchos[j] + 2);
+                s += aLaDerecha((c.num < 0 ? menos : "") + t, anchos[j] + 2);
             else
-                s += (c.num < 0 ? "- " : "+ ") + aLaDerecha(t, anchos[j]);
+                s += (c.num < 0 ? menos + " " : "+ ") + aLaDerecha(t, anchos[j]);
             primero = primero && c.num == 0;
         }
-        s += " = " + aLaDerecha(texto(fila[n]), anchos[n]) + "\n";
+        s += " = " + aLaDerecha(conSigno(fila[n]), anchos[n]) + "\n";
     }
     return sinSangriaDeMas(s);
 }

@@ -589,9 +589,16 @@ TEST(Generador, TheSystemInWords)
               "El sistema tiene infinitas soluciones: x₃ libre; x₁ = 5 + (1/2)x₃,\n"
               "x₂ = −1 − 3x₃.\n");
     EXPECT_EQ(ecuacionesDe(tablaDe({{2, -1, 0, 4}, {0, 1, -12, -10}, {-1, 0, 1, 0}})),
-              "  2x₁ - x₂        =   4\n"
-              "        x₂ - 12x₃ = -10\n"
-              "  -x₁      +   x₃ =   0\n");
+              "  2x₁ − x₂        =   4\n"
+              "        x₂ − 12x₃ = −10\n"
+              "  −x₁      +   x₃ =   0\n");
+    // Fractions, and a minus sign of three bytes, aligned by what is seen.
+    Tabla fraccionarias = tablaDe({{1, 1, -3}, {-2, 0, 5}});
+    fraccionarias[0][2] = fraccion(-1, 2);
+    fraccionarias[1][0] = fraccion(-3, 2);
+    EXPECT_EQ(ecuacionesDe(fraccionarias),
+              "        x₁ + x₂ = −1/2\n"
+              "  −(3/2)x₁      =    5\n");
 }
 
 // clave.csv: read back by the grader, the exercises' data files in order
