@@ -13,6 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Names in a message, as every other message quotes them.
+std::string entreComillas(const std::string& nombre) { return "«" + nombre + "»"; }
+
 // What this run made, to be taken away if the run cannot finish.
 class Hechos {
 public:
@@ -39,13 +42,13 @@ public:
         if (fs::is_directory(ruta, error))
             return true;
         if (fs::exists(ruta, error)) {
-            mensaje = utf8DeRuta(ruta) + " existe y no es una carpeta";
+            mensaje = entreComillas(utf8DeRuta(ruta)) + " existe y no es una carpeta";
             return false;
         }
         if (!carpeta(ruta.parent_path(), mensaje))
             return false;
         if (!fs::create_directory(ruta, error)) {
-            mensaje = "no se pudo crear la carpeta " + utf8DeRuta(ruta) + ": " + error.message();
+            mensaje = "no se pudo crear la carpeta " + entreComillas(utf8DeRuta(ruta)) + ": " + error.message();
             return false;
         }
         hechos.push_back(ruta);
@@ -80,9 +83,9 @@ std::string carpetaRechazada(const std::string& carpeta)
     if (!fs::exists(estado))
         return "";
     if (!fs::is_directory(estado))
-        return carpeta + " existe y no es una carpeta";
+        return entreComillas(carpeta) + " existe y no es una carpeta";
     if (!fs::is_empty(ruta, error) || error)
-        return "la carpeta " + carpeta + " ya existe y no está vacía";
+        return "la carpeta " + entreComillas(carpeta) + " ya existe y no está vacía";
     return "";
 }
 
@@ -95,7 +98,7 @@ std::string escribeArchivos(const std::string& carpeta, const std::vector<Archiv
             return mensaje;
         errno = 0;
         if (!hechos.archivo(ruta, a.bytes))
-            return "no se pudo escribir " + utf8DeRuta(ruta) + (errno != 0 ? std::string(": ") + std::strerror(errno) : "");
+            return "no se pudo escribir " + entreComillas(utf8DeRuta(ruta)) + (errno != 0 ? std::string(": ") + std::strerror(errno) : "");
     }
     hechos.completo = true;
     return "";

@@ -634,8 +634,9 @@ TEST(Generador, AFailedWriteLeavesNothing)
         std::FILE* f = std::fopen((raiz / "archivo").c_str(), "w");
         std::fclose(f);
     }
-    EXPECT_NE(carpetaRechazada(raiz.string()).find("no está vacía"), std::string::npos);
-    EXPECT_NE(carpetaRechazada((raiz / "archivo").string()).find("no es una carpeta"), std::string::npos);
+    // Names quoted as every other message quotes them.
+    EXPECT_EQ(carpetaRechazada(raiz.string()), "la carpeta «" + raiz.string() + "» ya existe y no está vacía");
+    EXPECT_EQ(carpetaRechazada((raiz / "archivo").string()), "«" + (raiz / "archivo").string() + "» existe y no es una carpeta");
 
     const std::string clase = (raiz / "clase").string();
     const std::string no = escribeArchivos(clase, {{"uno/a.txt", "1"}, {"uno/b.txt", "2"}, {"uno/a.txt/c.txt", "3"}});

@@ -259,7 +259,7 @@ opfilas-ejercicio.exe --filas 2 --columnas 2 .'" "$zip/opfilas-solucion.exe" "$z
         done
     }
     { espera "estado=" && enPantalla "F₁ ↔ F₃" "F₂ → F₂ − F₁" "Solución: año_física.txt" "  3/2  -1/2" \
-        "respuestas-ř.txt" "atajo: código" "opfilas-ejercicio: la carpeta . ya existe y no está vacía"; } ||
+        "respuestas-ř.txt" "atajo: código" "opfilas-ejercicio: la carpeta «.» ya existe y no está vacía"; } ||
         { fallos+=(consola-companeras); pantalla; }
 else
     echo "tmux is not installed: the console's wait at the end not tested"
