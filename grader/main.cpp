@@ -126,6 +126,9 @@ HojaLeida leeLaHoja(const Orden& orden)
     campus::LecturaDeHoja l = campus::leeHoja(leida.bytes, orden.columna);
     if (!l.error.empty())
         return {{}, nombre + ": " + l.error + (l.error.ends_with("hay que decir cuál") ? " con --columna" : "")};
+    // Not taken silently: the teacher meant some column.
+    if (!orden.columna.empty() && l.hoja.formato == campus::Formato::moodle)
+        return {{}, "--columna es para una hoja de Canvas: " + nombre + " es de Moodle, de una sola tarea"};
     return {std::move(l.hoja), ""};
 }
 

@@ -243,6 +243,8 @@ try:
             (["--hoja", os.path.join(base, "no-esta.csv")], "no se puede leer la hoja"),
             (["--parcial"], "--parcial es para la hoja: falta --hoja"),
             (["--columna", "101"], "--columna es para la hoja: falta --hoja"),
+            (["--hoja", os.path.join(fixtures, "moodle-en.csv"), "--columna", "101"],
+             "--columna es para una hoja de Canvas: la hoja «%s» es de Moodle" % os.path.join(fixtures, "moodle-en.csv")),
             (["--hoja", os.path.join(fixtures, "canvas.csv"), "--csv"], "no va con --csv"),
     ):
         hecho = subprocess.run([corrige, *opciones, "reducida", os.path.join(canvas, "matriz.txt"),
