@@ -54,7 +54,8 @@ comandos::Comando hazComando()
             "hechos para resolverse a mano sin fracciones feas: alumno/ (el enunciado y el\n"
             "archivo de datos) y docente/ (las respuestas de una solución, su transcripción\n"
             "y la orden que corrige).\n"
-            "\n",
+            "\n"
+            "Opciones:\n",
             "\n"
             "CARPETA no debe existir o debe estar vacía. Estado de salida: 0 si los\n"
             "ejercicios quedaron escritos; 1 si no se pudieron escribir; 2 si las opciones\n"

@@ -50,6 +50,8 @@ while read -r programa opcion; do
     # The help fits a terminal of 80 columns, counted in characters.
     ancha=$("$programa" --help | { LC_ALL=C.UTF-8; while IFS= read -r l; do [ ${#l} -le 80 ] || echo "$l"; done; })
     [ -z "$ancha" ] || { echo "$nombre --help is wider than 80 columns:"; echo "$ancha"; fallo=1; }
+    # Every help lists its options under the same heading.
+    "$programa" --help | grep -qx 'Opciones:' || { echo "$nombre --help has no line «Opciones:»"; fallo=1; }
     # What was typed comes back legible: one line, whatever it holds.
     usa "$programa" 2 '' 'opción desconocida: --a?b; pruebe --help' $'--a\nb'
     if [ -w /dev/full ]; then
