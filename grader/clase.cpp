@@ -72,7 +72,7 @@ Clase conClave(const fs::path& rutaClave, std::size_t limite)
         const std::string& nombre = clave.archivos[k];
         const auto d = donde.find(nombre);
         if (d == donde.end())
-            return rechazo(rutaEntreComillas(rutaClave) + " nombra " + nombre + ", que no está en la carpeta docente/ de ningún ejercicio de " +
+            return rechazo(rutaEntreComillas(rutaClave) + " nombra " + entreComillas(nombre) + ", que no está en la carpeta docente/ de ningún ejercicio de " +
                            rutaEntreComillas(carpeta));
         DatosDeEjercicio datos{textoDeRuta(d->second.filename()), nombre, "", clave.participantes[k], clave.nombres[k]};
         if (std::string no = leeDatos(d->second / "docente" / rutaDeUtf8(nombre), limite, datos); !no.empty())

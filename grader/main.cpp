@@ -98,7 +98,7 @@ Preparado deUnaClase(const Orden& orden)
     for (DatosDeEjercicio& datos : clase.ejercicios) {
         std::optional<Ejercicio> ejercicio = ejercicioDe(datos.nombre, std::move(datos.bytes));
         if (!ejercicio) {
-            p.error = "el archivo de datos de " + entreComillas(datos.rotulo) + ", " + datos.nombre +
+            p.error = "el archivo de datos de " + entreComillas(datos.rotulo) + ", " + entreComillas(datos.nombre) +
                       ", no es un archivo de datos de una matriz";
             return p;
         }

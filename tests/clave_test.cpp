@@ -228,7 +228,7 @@ TEST_F(Carpetas, WhatIsNoClassSaysWhy)
         const char* error; // a part of it
     } casos[] = {
         {"vacia", "no tiene clave.csv ni docente/"},
-        {"falta", "nombra ej-02-xyz.txt, que no está en la carpeta docente/ de ningún ejercicio"},
+        {"falta", "nombra «ej-02-xyz.txt», que no está en la carpeta docente/ de ningún ejercicio"},
         {"grande", "es demasiado grande para un archivo de datos"},
         {"mala", "no es una clave de opfilas-ejercicio: no tiene la columna «archivo»"},
         {"teclado", "no lee la matriz de un archivo de datos"},
