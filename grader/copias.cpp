@@ -6,16 +6,19 @@ namespace corrector {
 
 namespace {
 
+// A last line without its line end is the same line: the session reads it alike.
 std::string conFinesDeLineaIguales(const std::string& texto)
 {
     std::string t;
-    t.reserve(texto.size());
+    t.reserve(texto.size() + 1);
     for (std::size_t k = 0; k < texto.size(); ++k) {
         if (texto[k] != '\r')
             t += texto[k];
         else if (k + 1 >= texto.size() || texto[k + 1] != '\n')
             t += '\n';
     }
+    if (!t.empty() && t.back() != '\n')
+        t += '\n';
     return t;
 }
 

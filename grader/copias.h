@@ -8,7 +8,7 @@
 namespace corrector {
 
 // Two students' files whose answers are the same, once decoded and with
-// their line ends alike, each get a note naming the other ("mismas
+// their line ends alike (a last line with or without one), each get a note naming the other ("mismas
 // respuestas que «Beto/r.txt»", the others in the order given: the
 // table's); the verdicts stay as they are, the teacher decides. respuestas goes with resultados, one text each, empty for a file
 // with none; one student's own files are no copy of each other.

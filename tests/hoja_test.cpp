@@ -104,6 +104,30 @@ TEST(HojaDelCorrector, EachParticipantGetsTheirBestFile)
     EXPECT_EQ(r.sinParticipante, (std::vector<std::string>{"Pedro_9_assignsubmission_file/r.txt", "suelto.txt"}));
 }
 
+// Answers that differ only in their last line end, or in the kind of line
+// end, are the same answers; a line more is not.
+TEST(HojaDelCorrector, CopiesWhateverTheirLastLineEnd)
+{
+    const struct {
+        const char* otras;
+        bool copia;
+    } casos[] = {
+        {"0\nm.txt\n0", true},
+        {"0\r\nm.txt\r\n0", true},
+        {"0\rm.txt\r0\r", true},
+        {"0\nm.txt\n0\n\n", false},
+        {"0\nm.txt\n00", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.otras);
+        std::vector<Corregido> resultados = {{"Ana/r.txt", "Ana", con(Juicio::correcto)},
+                                             {"Beto/r.txt", "Beto", con(Juicio::correcto)}};
+        anotaCopias(resultados, {"0\nm.txt\n0\n", c.otras});
+        EXPECT_EQ(resultados[0].veredicto.notas.size(), c.copia ? 1u : 0u);
+        EXPECT_EQ(resultados[1].veredicto.notas.size(), c.copia ? 1u : 0u);
+    }
+}
+
 TEST(HojaDelCorrector, CopiesNameEachOther)
 {
     std::vector<Corregido> resultados = {
