@@ -1,5 +1,6 @@
 #include "grader/copias.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace corrector {
@@ -47,6 +48,11 @@ std::string nota(const std::vector<Corregido>& resultados, const std::vector<std
 void anotaGrupos(std::vector<Corregido>& resultados,
                  const std::unordered_map<std::string, std::vector<std::size_t>>& grupos, const std::string& dice)
 {
+    // The others named in the table's order, whatever order the files came in.
+    const std::vector<std::size_t> orden = ordenDe(resultados);
+    std::vector<std::size_t> puesto(resultados.size());
+    for (std::size_t k = 0; k < orden.size(); ++k)
+        puesto[orden[k]] = k;
     std::vector<std::string> notas(resultados.size());
     for (const auto& [clave, iguales] : grupos) {
         for (std::size_t k : iguales) {
@@ -54,6 +60,7 @@ void anotaGrupos(std::vector<Corregido>& resultados,
             for (std::size_t o : iguales)
                 if (o != k && !mismoAlumno(resultados[o], resultados[k]))
                     otras.push_back(o);
+            std::sort(otras.begin(), otras.end(), [&](std::size_t a, std::size_t b) { return puesto[a] < puesto[b]; });
             if (!otras.empty())
                 notas[k] = nota(resultados, otras, dice);
         }

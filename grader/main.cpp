@@ -175,23 +175,6 @@ Corregido corregido(const Entrega& entrega, const Preparado& p, std::string& res
     return c;
 }
 
-// The results in the table's order, and the answers read with them: the
-// notes then name the other files in that order, not in the order the
-// folders happened to be read.
-void ordenaConRespuestas(std::vector<Corregido>& resultados, std::vector<std::string>& respuestas)
-{
-    std::vector<Corregido> ordenados;
-    std::vector<std::string> suyas;
-    ordenados.reserve(resultados.size());
-    suyas.reserve(respuestas.size());
-    for (std::size_t k : ordenDe(resultados)) {
-        ordenados.push_back(std::move(resultados[k]));
-        suyas.push_back(std::move(respuestas[k]));
-    }
-    resultados = std::move(ordenados);
-    respuestas = std::move(suyas);
-}
-
 // The sheet filled on standard output; who has no submission, and which
 // files have no participant, on standard error.
 int escribeHoja(const campus::Hoja& hoja, const std::vector<Corregido>& resultados, bool parcial, int estado)
@@ -231,7 +214,6 @@ int corrigeTodo(const Orden& orden)
     resultados.reserve(entregas.size());
     for (std::size_t k = 0; k < entregas.size(); ++k)
         resultados.push_back(corregido(entregas[k], p, respuestas[k], conRetroalimentacion ? &cadenas : nullptr));
-    ordenaConRespuestas(resultados, respuestas);
     anotaCopias(resultados, respuestas);
     // Whose exercise each file solved: by the sheet's participants when
     // the key names them, else only noted when students share one.
@@ -239,6 +221,7 @@ int corrigeTodo(const Orden& orden)
         juzgaDuenos(resultados, p.duenos);
     else if (p.clase)
         anotaMismoEjercicio(resultados);
+    ordena(resultados);
 
     const Recuento recuento = recuentoDe(resultados);
     const int estado = recuento.incorrectos == 0 && recuento.errores == 0 ? 0 : 1;

@@ -145,7 +145,8 @@ TEST(HojaDelCorrector, CopiesNameEachOther)
         "mismas respuestas que «Beto_2_assignsubmission_file/r.txt»",
         "mismas respuestas que «Beto_2_assignsubmission_file/r.txt»",
         "mismas respuestas que «Ana_1_assignsubmission_file/r.txt», «Ana_1_assignsubmission_onlinetext/onlinetext.html»",
-        "mismas respuestas que «Dario/r.txt», «Dario/otra.txt»",
+        // In the table's order, not the order given.
+        "mismas respuestas que «Dario/otra.txt», «Dario/r.txt»",
         "mismas respuestas que «Carla/r.txt»",
         "mismas respuestas que «Carla/r.txt»",
         "vacío",
