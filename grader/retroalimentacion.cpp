@@ -51,7 +51,10 @@ std::string seccion(const Corregido& c)
             s += "<li>" + html(nota) + "</li>\n";
         s += "</ul>\n";
     }
-    if (!v.operaciones.empty()) {
+    // Past what a worked solution is written for, a list no one reads.
+    if (v.operaciones.size() > solucion::PASOS_MAXIMOS) {
+        s += "<p>" + std::to_string(v.operaciones.size()) + " pasos: demasiados para escribirlos aquí.</p>\n";
+    } else if (!v.operaciones.empty()) {
         s += "<ol>\n";
         for (const std::string& paso : v.operaciones)
             s += "<li>" + html(paso) + "</li>\n";

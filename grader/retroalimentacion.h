@@ -17,7 +17,8 @@ namespace corrector {
 // folder or file, holding opfilas.html: the worked solution of the best
 // file, its own chain of matrices with each operation over its arrow, under
 // the verdicts and notes of each file; a best file with no chain (no
-// matrix, or not a session at all) gets the verdicts and its steps alone.
+// matrix, not a session at all, or too long to write) gets the verdicts
+// and its steps alone, or their count past solucion::PASOS_MAXIMOS.
 // Zipped, the folder is what Moodle's "upload multiple feedback files in a
 // zip" takes. The page is one file, with no script and nothing fetched,
 // readable on a phone.

@@ -70,3 +70,20 @@ TEST(Retroalimentacion, EachFilesVerdictNotesAndStepsEscaped)
     // The best first.
     EXPECT_LT(p.find("bien.txt"), p.find("&lt;script&gt;.txt"));
 }
+
+// A session too long for its chain: its steps listed up to what a worked
+// solution is written for, past it only counted.
+TEST(Retroalimentacion, AStepsListNoOneReadsIsCounted)
+{
+    for (const std::size_t pasos : {solucion::PASOS_MAXIMOS, solucion::PASOS_MAXIMOS + 1}) {
+        SCOPED_TRACE(pasos);
+        const std::vector<Corregido> resultados = {
+            {"Ana/r.txt", "Ana", con(Juicio::incorrecto, {}, std::vector<std::string>(pasos, "F₁ ↔ F₂"))}};
+        const std::string p = retroalimentacion(resultados, false).at(0).bytes;
+        const bool listados = pasos <= solucion::PASOS_MAXIMOS;
+        EXPECT_EQ(p.find("<li>F₁ ↔ F₂</li>") != std::string::npos, listados);
+        EXPECT_EQ(p.find("<p>" + std::to_string(pasos) + " pasos: demasiados para escribirlos aquí.</p>") != std::string::npos,
+                  !listados);
+        EXPECT_LT(p.size(), std::size_t{400000});
+    }
+}
