@@ -7,6 +7,9 @@
 
 namespace corrector {
 
+namespace {
+
+// Where each row of the sorted table comes from.
 std::vector<std::size_t> ordenDe(const std::vector<Corregido>& resultados)
 {
     // Each key made once: a class is thousands of files.
@@ -28,13 +31,23 @@ std::vector<std::size_t> ordenDe(const std::vector<Corregido>& resultados)
     return orden;
 }
 
-void ordena(std::vector<Corregido>& resultados)
+template <typename T> void reordena(std::vector<T>& filas, const std::vector<std::size_t>& orden)
 {
-    std::vector<Corregido> ordenados;
-    ordenados.reserve(resultados.size());
-    for (std::size_t k : ordenDe(resultados))
-        ordenados.push_back(std::move(resultados[k]));
-    resultados = std::move(ordenados);
+    std::vector<T> ordenadas;
+    ordenadas.reserve(orden.size());
+    for (std::size_t k : orden)
+        ordenadas.push_back(std::move(filas[k]));
+    filas = std::move(ordenadas);
+}
+
+} // namespace
+
+void ordena(std::vector<Corregido>& resultados, std::vector<std::string>& respuestas)
+{
+    const std::vector<std::size_t> orden = ordenDe(resultados);
+    reordena(resultados, orden);
+    if (!respuestas.empty())
+        reordena(respuestas, orden);
 }
 
 bool conParticipantes(const std::vector<Corregido>& resultados)

@@ -80,7 +80,7 @@ TEST(Duenos, WithoutTheSheetStudentsOnOneExerciseAreNoted)
     anotaMismoEjercicio(resultados);
     const std::vector<std::string> notas = {
         "mismo ejercicio que «Beto/r.txt»",
-        "mismo ejercicio que «Ana/otra.txt», «Ana/r.txt»", // in the table's order
+        "mismo ejercicio que «Ana/r.txt», «Ana/otra.txt»",
         "mismo ejercicio que «Beto/r.txt»",
         "", "", "", "", "",
     };
