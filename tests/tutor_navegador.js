@@ -225,6 +225,43 @@ module.exports = function pruebasDelTutor(h) {
         }
     });
 
+    // As an exercise's task says: the data file loaded, then the address
+    // given, Enter, and the page opened again; or the address first.
+    prueba('the tutor: the address of an exercise\'s task, given after its data file is loaded, opens it at once and after a reload; given before, once the file is loaded', async () => {
+        const archivo = path.join(h.trabajo, 'tarea-7.txt');
+        fs.writeFileSync(archivo, '2 3\n1 2 3\n4 5 6\n');
+        const direccion = '#meta=reducida&archivo=tarea-7.txt';
+        const abierto = async (p, momento) => {
+            await p.waitForFunction(() => document.body.dataset.pregunta === 'menu', { polling: 'mutation', timeout: 10000 });
+            assert.match(await p.$eval('#panel', e => e.textContent), /Matriz inicial \(tarea-7\.txt\)/, momento);
+            assert.strictEqual(await texto(p, 'metaAviso'), '', momento);
+            assert.strictEqual(await p.$eval('#meta', s => s.value), 'reducida', momento);
+        };
+        let { p, cierra } = await abreTutor();
+        try {
+            await carga(archivo, p);
+            await p.evaluate(direccion => { location.hash = direccion; }, direccion);
+            await abierto(p, 'the address given at the first question');
+            await p.reload();
+            await p.waitForSelector('#anterior:not([hidden])');
+            assert.match(await texto(p, 'anteriorTexto'), /con la matriz de tarea-7\.txt/);
+            await p.waitForFunction(() => document.getElementById('meta').value === 'reducida', { polling: 'mutation' });
+            assert.strictEqual(await texto(p, 'metaAviso'), '', 'a file kept in the browser said missing');
+            await p.click('#continuar');
+            await abierto(p, 'continued after a reload');
+        } finally {
+            await cierra();
+        }
+        ({ p, cierra } = await abreTutor({ direccion }));
+        try {
+            assert.match(await texto(p, 'metaAviso'), /«tarea-7\.txt», que no está en la carpeta de trabajo: cárguelo/);
+            await carga(archivo, p);
+            await abierto(p, 'the address given before the file');
+        } finally {
+            await cierra();
+        }
+    });
+
     prueba('the tutor on a system: the goal met, the statement under the matrix that opfilas-solucion --sistema ends with', async () => {
         for (const tipo of ['sistema-determinado', 'sistema-indeterminado', 'sistema-incompatible']) {
             const carpeta = path.join(h.trabajo, 'tutor-' + tipo);
