@@ -1280,7 +1280,7 @@ prueba('the program that cannot start is said in words: its script missing, its 
     }
 });
 
-require('./tutor_navegador.js')({ prueba, nuevaPagina, teclea, opera, carga, empiezaOtra, sinViolaciones, enUnaCarpeta, dentroDeLaPantalla,
+require('./tutor_navegador.js')({ prueba, nuevaPagina, teclea, opera, carga, empiezaOtra, sinViolaciones, enUnaCarpeta, dentroDeLaPantalla, textoLegible,
                                   navegador: () => navegador, urlPagina, trabajo, fuente, comandoCorrige, comandoSolucion });
 
 (async () => {

@@ -274,27 +274,31 @@ module.exports = function pruebasDelTutor(h) {
                                           { [nombre]: fs.readFileSync(path.join(docente, nombre)), 'r.txt': respuestas });
             const frase = solucion.toString().trim().split('\n').pop();
             assert.match(frase, /^El sistema /);
-            const { p, cierra } = await abreTutor({ ancho: 390, alto: 844, direccion: '#meta=reducida&sistema=1' });
-            try {
-                assert.strictEqual(await p.$eval('#sistema', c => c.checked), true);
-                await carga(path.join(docente, nombre), p);
-                await teclea('0', p);
-                await teclea(nombre, p);
-                for (const operacion of operacionesDe(respuestas))
-                    await pasoJuzgado(p, operacion);
-                assert.match(await texto(p, 'metaProgreso'), /^Meta alcanzada: forma escalonada reducida/, tipo);
-                assert.strictEqual(await p.$eval('#panel #metaSistema', e => e.textContent), frase, tipo);
-                if (tipo === 'sistema-indeterminado') {
-                    await p.$eval('#panel #metaSistema', e => e.scrollIntoView({ block: 'nearest' }));
-                    await p.screenshot({ path: path.join(h.trabajo, 'tutor-telefono-sistema.png') });
+            // On a phone, and with its keyboard open: the statement read whole under the matrix.
+            for (const alto of [844, 450]) {
+                const donde = tipo + ' at 390 x ' + alto;
+                const { p, cierra } = await abreTutor({ ancho: 390, alto, direccion: '#meta=reducida&sistema=1' });
+                try {
+                    assert.strictEqual(await p.$eval('#sistema', c => c.checked), true);
+                    await carga(path.join(docente, nombre), p);
+                    await teclea('0', p);
+                    await teclea(nombre, p);
+                    for (const operacion of operacionesDe(respuestas))
+                        await pasoJuzgado(p, operacion);
+                    assert.match(await texto(p, 'metaProgreso'), /^Meta alcanzada: forma escalonada reducida/, donde);
+                    assert.strictEqual(await p.$eval('#panel #metaSistema', e => e.textContent), frase, donde);
+                    assert.ok(await h.textoLegible(p, frase), donde + ': the statement cannot be read whole');
+                    assert.ok(await h.textoLegible(p, await texto(p, 'metaProgreso')), donde + ': the goal met cannot be read whole');
+                    if (tipo === 'sistema-indeterminado')
+                        await p.screenshot({ path: path.join(h.trabajo, 'tutor-telefono-sistema' + (alto < 600 ? '-teclado' : '') + '.png') });
+                    // Not a system: no statement.
+                    const antes = await cuantos(p, 'juicios');
+                    await p.$eval('#sistema', c => c.click());
+                    await esperaMas(p, 'juicios', antes);
+                    assert.strictEqual(await p.$('#panel #metaSistema:not([hidden])'), null, donde);
+                } finally {
+                    await cierra();
                 }
-                // Not a system: no statement.
-                const antes = await cuantos(p, 'juicios');
-                await p.click('#sistema');
-                await esperaMas(p, 'juicios', antes);
-                assert.strictEqual(await p.$('#panel #metaSistema:not([hidden])'), null, tipo);
-            } finally {
-                await cierra();
             }
         }
     });
