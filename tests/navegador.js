@@ -942,6 +942,8 @@ prueba('at the file question on each screen: a class\'s worth of files each with
             assert.ok(await dentroDeLaPantalla(p, '#opciones'), nombre + ': the file list leaves the screen');
             assert.deepStrictEqual(await fueraDelAlcance(p), [], nombre + ': files beside the question out of a finger\'s reach');
             assert.ok(await dentroDeLaPantalla(p, '#respuesta'), nombre + ': the answer line is off screen beside the files');
+            const ancha = await anchoDeLaPagina(p);
+            assert.ok(ancha.pagina <= ancha.pantalla, nombre + ': the page is wider than the screen with a long name ' + JSON.stringify(ancha));
             assert.ok(await textoLegible(p, 'Nombre del archivo de datos :'), nombre + ': the question cannot be read beside the files');
             const antes = { texto: await transcripcion(p), preguntas: await preguntas(p) };
             await p.evaluate(() => [...document.querySelectorAll('#opciones button')].find(b => b.textContent.startsWith('entrega-')).click());
