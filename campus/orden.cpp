@@ -78,6 +78,8 @@ void anadePunto(Niveles& n, char32_t c)
 std::string claveDeOrden(std::string_view nombre)
 {
     Niveles n;
+    for (std::string* nivel : {&n.letras, &n.acentos, &n.mayusculas})
+        nivel->reserve(nombre.size());
     for (std::size_t k = 0; k < nombre.size();) {
         const Punto p = puntoEn(nombre, k);
         k += p.largo == 0 ? 1 : p.largo;
@@ -92,7 +94,8 @@ std::string claveDeOrden(std::string_view nombre)
             n.acentos.back() = '\x02';
         }
     }
-    std::string clave = n.letras;
+    std::string clave = std::move(n.letras);
+    clave.reserve(clave.size() + n.acentos.size() + n.mayusculas.size() + nombre.size() + 3);
     for (const std::string* nivel : {&n.acentos, &n.mayusculas}) {
         clave += '\0';
         clave += *nivel;

@@ -34,8 +34,15 @@ constexpr std::string_view SALTO = "<br>";
 std::string comentarioDe(const std::string& teniaLaHoja, const std::string& texto)
 {
     std::string html(FIRMA);
-    for (char c : texto)
-        html += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+    html.reserve(html.size() + texto.size());
+    for (char c : texto) {
+        switch (c) {
+        case '&': html += "&amp;"; break;
+        case '<': html += "&lt;"; break;
+        case '>': html += "&gt;"; break;
+        default: html += c;
+        }
+    }
     std::string_view suyo = teniaLaHoja;
     if (suyo.starts_with(FIRMA))
         suyo = {};

@@ -5,13 +5,18 @@ void EscritorCsv::campo(std::string_view valor)
     if (!primero)
         texto += separador;
     primero = false;
-    if (!entrecomillaTodo && valor.find_first_of(std::string{separador, '"', '\r', '\n'}) == std::string_view::npos) {
+    const char especiales[] = {separador, '"', '\r', '\n'};
+    if (!entrecomillaTodo && valor.find_first_of(std::string_view(especiales, 4)) == std::string_view::npos) {
         texto += valor;
         return;
     }
     texto += '"';
-    for (char c : valor)
-        texto += c == '"' ? std::string_view("\"\"") : std::string_view(&c, 1);
+    // A quote doubled; the runs between quotes copied whole.
+    for (std::size_t comilla; (comilla = valor.find('"')) != std::string_view::npos; valor.remove_prefix(comilla + 1)) {
+        texto.append(valor.substr(0, comilla + 1));
+        texto += '"';
+    }
+    texto += valor;
     texto += '"';
 }
 

@@ -118,18 +118,22 @@ std::string legible(std::string_view texto, std::string_view reemplazo)
 {
     std::string limpio;
     limpio.reserve(texto.size());
+    // Clean text is copied a run at a time: most texts are clean throughout.
+    std::size_t desde = 0;
     for (std::size_t k = 0; k < texto.size();) {
         const std::size_t largo = secuencia(texto, k);
         const auto c = static_cast<unsigned char>(texto[k]);
         const bool c1 = largo == 2 && c == 0xC2 && static_cast<unsigned char>(texto[k + 1]) < 0xA0;
         if (largo == 0 || c < 0x20 || c == 0x7F || c1) {
+            limpio.append(texto.substr(desde, k - desde));
             limpio += reemplazo;
             k += largo == 0 ? 1 : largo;
+            desde = k;
         } else {
-            limpio.append(texto.substr(k, largo));
             k += largo;
         }
     }
+    limpio.append(texto.substr(desde));
     return limpio;
 }
 

@@ -38,6 +38,7 @@ const char* const ESTILO =
 std::string escapado(const std::string& texto)
 {
     std::string t;
+    t.reserve(texto.size());
     for (char c : texto) {
         switch (c) {
         case '&': t += "&amp;"; break;
