@@ -109,6 +109,10 @@ async function conLaHoja(p, cdp, bajadas, momento) {
         assert.deepStrictEqual(await p.$$eval('#corrigeAvisos li', l => l.map(li => li.textContent)), comando.avisos, 'the words beside the sheet, ' + cual);
         assert.match((await mostrada(p)).tabla, plataforma === 'moodle' ? /^Álvaro Peña_20001_\S+ +Álvaro Peña +20001 /m : /^garciaana_3001_\S+ +garciaana +3001 /m, 'the student named, ' + cual);
         assert.strictEqual((await mostrada(p)).tabla, elComando(['reducida'], dir).toString(), 'the table, ' + cual);
+        // The submissions' long names wrap within the screen.
+        const ancho = await p.evaluate(() => ({ pagina: document.documentElement.scrollWidth, pantalla: innerWidth }));
+        assert.ok(ancho.pagina <= ancho.pantalla, 'the page is wider than the screen with the words beside the sheet, ' + cual +
+                  ' ' + JSON.stringify(ancho));
     }
     await p.screenshot({ path: path.join(trabajo, 'hoja-' + momento.replace(/\D+/g, '') + '.png') });
     // A Canvas export of two assignments needs its column, as the command says.

@@ -872,13 +872,22 @@ prueba('at each screen, each question readable beside its answer: the options, t
             for (const linea of ['2', '2', '-1/2', '1'])
                 await teclea(linea, p);
             await legible(OPCIONES_MENU, 'at the menu after a step');
-            // "Aplicar" tapped: the focus, and a phone's keyboard, stay on the Operación line.
+            // "Pista" and "Aplicar" tapped: the focus, and a phone's keyboard,
+            // stay on the Operación line; the hint goes with the matrix it was of.
             await p.focus('#operacion');
             await p.type('#operacion', 'F3-1/2F1');
+            const pistas = await p.evaluate(() => Number(document.body.dataset.respuestasDePista || 0));
+            await p.click('#pista');
+            await p.waitForFunction(n => Number(document.body.dataset.respuestasDePista || 0) > n, { polling: 'mutation' }, pistas);
+            assert.strictEqual(await p.evaluate(() => document.activeElement.id), 'operacion', nombre + ': "Pista" took the focus');
+            assert.match(await textoDe('#pistaTexto', p), /^Pista/);
             const m = await preguntas(p);
             await p.click('#operar button');
             await esperaOtra(p, m);
             assert.strictEqual(await p.evaluate(() => document.activeElement.id), 'operacion', nombre + ': "Aplicar" took the focus');
+            assert.deepStrictEqual(await p.evaluate(() => ({ pista: document.getElementById('pistaTexto').textContent,
+                                                             escribirla: document.getElementById('usaPista').hidden })),
+                                   { pista: '', escribirla: true }, nombre + ': the hint of the matrix before the step stays');
             await legible(OPCIONES_MENU, 'at the menu after "Aplicar"');
             await teclea('7', p); // refused: the help shows, the answer line stays
             assert.match(await textoDe('#ayuda', p), /Un código del menú/);
@@ -904,6 +913,54 @@ prueba('at each screen, each question readable beside its answer: the options, t
     }
 });
 
+// What a finger can reach of each button of the list beside the question:
+// the button scrolled into view as a finger scrolls (the boxes that hide
+// what overflows them left as they are) and found under the finger.
+const fueraDelAlcance = p => p.evaluate(() => {
+    const ocultan = [...document.querySelectorAll('#tarea, #tarea *')].filter(e => getComputedStyle(e).overflowY === 'hidden');
+    return [...document.querySelectorAll('#opciones button')].filter(b => {
+        b.scrollIntoView({ block: 'nearest' });
+        const c = b.getBoundingClientRect();
+        const tocado = document.elementFromPoint(c.left + c.width / 2, c.top + c.height / 2);
+        return tocado !== b || ocultan.some(e => e.scrollTop !== 0);
+    }).map(b => b.textContent);
+});
+
+prueba('at the file question on each screen: a class\'s worth of files each within a finger\'s reach beside it; a name longer than the program reads said at once, refused tapped or typed', async () => {
+    const carpeta = fs.mkdtempSync(path.join(trabajo, 'clase-'));
+    const archivos = Array.from({ length: 18 }, (_, k) => path.join(carpeta, 'ejercicio-' + String(k + 1).padStart(2, '0') + '.txt'));
+    const largo = path.join(carpeta, 'entrega-de-la-practica-2-de-algebra-v2.txt'); // 42 bytes: read as 39
+    for (const archivo of [...archivos, largo])
+        fs.writeFileSync(archivo, '2 2\n1 2\n3 4\n');
+    for (const [ancho, alto, nombre] of PANTALLAS) {
+        await enPantalla(ancho, alto, async p => {
+            await (await p.$('#selector')).uploadFile(...archivos, largo);
+            await p.waitForFunction(n => document.querySelectorAll('#lista button').length >= n, {}, archivos.length + 6);
+            assert.match(await textoDe('#estado', p), /«entrega-de-la-practica-2-de-algebra-v2\.txt» tiene un nombre de más de 39 bytes/,
+                         nombre + ': the long name not said on loading');
+            await teclea('0', p);
+            assert.ok(await dentroDeLaPantalla(p, '#opciones'), nombre + ': the file list leaves the screen');
+            assert.deepStrictEqual(await fueraDelAlcance(p), [], nombre + ': files beside the question out of a finger\'s reach');
+            assert.ok(await dentroDeLaPantalla(p, '#respuesta'), nombre + ': the answer line is off screen beside the files');
+            const ancha = await anchoDeLaPagina(p);
+            assert.ok(ancha.pagina <= ancha.pantalla, nombre + ': the page is wider than the screen with a long name ' + JSON.stringify(ancha));
+            assert.ok(await textoLegible(p, 'Nombre del archivo de datos :'), nombre + ': the question cannot be read beside the files');
+            const antes = { texto: await transcripcion(p), preguntas: await preguntas(p) };
+            await p.evaluate(() => [...document.querySelectorAll('#opciones button')].find(b => b.textContent.startsWith('entrega-')).click());
+            assert.match(await textoDe('#ayuda', p), /más de 39 bytes, que el programa no lee entero.*No se ha enviado nada/, nombre + ': tapped');
+            await p.type('#respuesta', path.basename(largo));
+            await p.keyboard.press('Enter');
+            assert.match(await textoDe('#ayuda', p), /más de 39 bytes, que el programa no lee entero.*No se ha enviado nada/, nombre + ': typed');
+            assert.deepStrictEqual({ texto: await transcripcion(p), preguntas: await preguntas(p) }, antes, nombre + ': the long name was sent');
+            await p.$eval('#respuesta', e => { e.value = ''; });
+            const n = await preguntas(p);
+            await p.evaluate(() => [...document.querySelectorAll('#opciones button')].find(b => b.textContent === 'ejercicio-18.txt').click());
+            await esperaOtra(p, n);
+            assert.strictEqual(await p.evaluate(() => document.body.dataset.pregunta), 'menu', nombre + ': the last file of the list');
+        });
+    }
+});
+
 // A 20 x 20 with fractions, as the data file of a session.
 function veinteConFracciones() {
     let datos = '20 20\n';
@@ -914,14 +971,32 @@ function veinteConFracciones() {
     return archivo;
 }
 
-prueba('a 20 x 20 with fractions: the page never wider than the screen, the panel scrolled sideways with a cue on a phone, wide on a desktop', async () => {
-    const archivo = veinteConFracciones();
-    for (const [ancho, alto, nombre] of PANTALLAS) {
+// A 6 x 8 with fractions: as wide as a phone, and as tall as its panel.
+function seisPorOchoConFracciones() {
+    let datos = '6 8\n';
+    for (let i = 0; i < 6; ++i)
+        datos += Array.from({ length: 8 }, (_, j) => ((i * 5 + j * 3) % 9 - 4) + '/' + ((i + 2 * j) % 5 + 2)).join(' ') + '\n';
+    const archivo = path.join(trabajo, 'seis-ocho.txt');
+    fs.writeFileSync(archivo, datos);
+    return archivo;
+}
+
+prueba('a 20 x 20 and a 6 x 8 with fractions, a goal set: the page never wider than the screen, the panel scrolled sideways with a cue on a phone, wide on a desktop; the menu and the progress read whole', async () => {
+    for (const archivo of [veinteConFracciones(), seisPorOchoConFracciones()])
+    for (const [ancho, alto, pantalla] of PANTALLAS) {
+        const nombre = path.basename(archivo, '.txt') + ' at ' + pantalla;
         await enPantalla(ancho, alto, async p => {
             await carga(archivo, p);
-            for (const linea of ['0', 'veinte-fracciones.txt', '2', '2', '1/3', '1'])
+            await p.select('#meta', 'escalonada');
+            for (const linea of ['0', path.basename(archivo), '2', '2', '1/3', '1'])
                 await teclea(linea, p);
             await esperaMenu(p);
+            await p.waitForFunction(() => document.getElementById('metaProgreso').textContent !== '' && document.body.dataset.juzgando !== '1',
+                                    { polling: 'mutation', timeout: 20000 });
+            await p.focus('#respuesta');
+            for (const frase of [...OPCIONES_MENU, await textoDe('#metaProgreso', p)])
+                assert.ok(await textoLegible(p, frase), nombre + ': «' + frase + '» cannot be read at the menu');
+            assert.ok(await dentroDeLaPantalla(p, '#respuesta'), nombre + ': the answer line is off screen');
             const medidas = await p.evaluate(() => {
                 const panel = document.getElementById('panel'), tabla = panel.querySelector('table');
                 const cue = panel.querySelector('.desliza');
@@ -948,8 +1023,8 @@ prueba('a 20 x 20 with fractions: the page never wider than the screen, the pane
             if (esMovil(ancho))
                 assert.deepStrictEqual(await controlesPequenos(p), [], nombre + ': controls under 44 px with the 20 x 20');
             await p.evaluate(() => { document.getElementById('panel').scrollLeft = 0; });
-            await p.screenshot({ path: path.join(trabajo, 'veinte-' + nombre + '.png') });
-            console.log('figure: 20 x 20 at ' + nombre + ': the panel shows ' + medidas.visible.toFixed(0) + ' of ' +
+            await p.screenshot({ path: path.join(trabajo, path.basename(archivo, '.txt') + '-' + pantalla + '.png') });
+            console.log('figure: ' + nombre + ': the panel shows ' + medidas.visible.toFixed(0) + ' of ' +
                         medidas.tabla.toFixed(0) + ' px, the transcript ' + medidas.transcripcion.toFixed(0) + ' px');
         });
     }
@@ -1017,6 +1092,18 @@ prueba('"Nueva sesión" asks before dropping steps not downloaded, and downloads
     assert.strictEqual(ofrecidas.toString(), '0\ninvertible-3x3.txt\n2\n2\n-3\n1\n');
     await esperaPregunta();
     assert.ok(await pagina.$eval('#anterior', e => e.hidden), 'the session offered is still offered');
+    // A matrix typed at the keyboard is work too, before any step and while typed.
+    for (const tecleadas of [['1', '2', '2', '1', '2'], ['1', '2', '2', '1', '2', '3', '4']]) {
+        await empiezaOtra();
+        for (const linea of tecleadas)
+            await teclea(linea);
+        const tecleado = await transcripcion();
+        await pagina.click('#nueva');
+        assert.ok(await pagina.$eval('#confirmaNueva', d => d.open), '"Nueva sesión" did not ask with a matrix typed: ' + tecleadas);
+        assert.match(await textoDe('#confirmaTexto'), /^Esta sesión tiene una matriz tecleada que no está en ninguna descarga/);
+        await pagina.click('#nuevaCancela');
+        assert.strictEqual(await transcripcion(), tecleado, 'the matrix typed was dropped');
+    }
 });
 
 // One step (code 2 and its three answers) typed at the prompts: the time
@@ -1195,7 +1282,7 @@ prueba('the program that cannot start is said in words: its script missing, its 
     }
 });
 
-require('./tutor_navegador.js')({ prueba, nuevaPagina, teclea, opera, carga, empiezaOtra, sinViolaciones, enUnaCarpeta, dentroDeLaPantalla,
+require('./tutor_navegador.js')({ prueba, nuevaPagina, teclea, opera, carga, empiezaOtra, sinViolaciones, enUnaCarpeta, dentroDeLaPantalla, textoLegible,
                                   navegador: () => navegador, urlPagina, trabajo, fuente, comandoCorrige, comandoSolucion });
 
 (async () => {

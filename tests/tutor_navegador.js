@@ -225,6 +225,43 @@ module.exports = function pruebasDelTutor(h) {
         }
     });
 
+    // As an exercise's task says: the data file loaded, then the address
+    // given, Enter, and the page opened again; or the address first.
+    prueba('the tutor: the address of an exercise\'s task, given after its data file is loaded, opens it at once and after a reload; given before, once the file is loaded', async () => {
+        const archivo = path.join(h.trabajo, 'tarea-7.txt');
+        fs.writeFileSync(archivo, '2 3\n1 2 3\n4 5 6\n');
+        const direccion = '#meta=reducida&archivo=tarea-7.txt';
+        const abierto = async (p, momento) => {
+            await p.waitForFunction(() => document.body.dataset.pregunta === 'menu', { polling: 'mutation', timeout: 10000 });
+            assert.match(await p.$eval('#panel', e => e.textContent), /Matriz inicial \(tarea-7\.txt\)/, momento);
+            assert.strictEqual(await texto(p, 'metaAviso'), '', momento);
+            assert.strictEqual(await p.$eval('#meta', s => s.value), 'reducida', momento);
+        };
+        let { p, cierra } = await abreTutor();
+        try {
+            await carga(archivo, p);
+            await p.evaluate(direccion => { location.hash = direccion; }, direccion);
+            await abierto(p, 'the address given at the first question');
+            await p.reload();
+            await p.waitForSelector('#anterior:not([hidden])');
+            assert.match(await texto(p, 'anteriorTexto'), /con la matriz de tarea-7\.txt/);
+            await p.waitForFunction(() => document.getElementById('meta').value === 'reducida', { polling: 'mutation' });
+            assert.strictEqual(await texto(p, 'metaAviso'), '', 'a file kept in the browser said missing');
+            await p.click('#continuar');
+            await abierto(p, 'continued after a reload');
+        } finally {
+            await cierra();
+        }
+        ({ p, cierra } = await abreTutor({ direccion }));
+        try {
+            assert.match(await texto(p, 'metaAviso'), /«tarea-7\.txt», que no está en la carpeta de trabajo: cárguelo/);
+            await carga(archivo, p);
+            await abierto(p, 'the address given before the file');
+        } finally {
+            await cierra();
+        }
+    });
+
     prueba('the tutor on a system: the goal met, the statement under the matrix that opfilas-solucion --sistema ends with', async () => {
         for (const tipo of ['sistema-determinado', 'sistema-indeterminado', 'sistema-incompatible']) {
             const carpeta = path.join(h.trabajo, 'tutor-' + tipo);
@@ -237,27 +274,31 @@ module.exports = function pruebasDelTutor(h) {
                                           { [nombre]: fs.readFileSync(path.join(docente, nombre)), 'r.txt': respuestas });
             const frase = solucion.toString().trim().split('\n').pop();
             assert.match(frase, /^El sistema /);
-            const { p, cierra } = await abreTutor({ ancho: 390, alto: 844, direccion: '#meta=reducida&sistema=1' });
-            try {
-                assert.strictEqual(await p.$eval('#sistema', c => c.checked), true);
-                await carga(path.join(docente, nombre), p);
-                await teclea('0', p);
-                await teclea(nombre, p);
-                for (const operacion of operacionesDe(respuestas))
-                    await pasoJuzgado(p, operacion);
-                assert.match(await texto(p, 'metaProgreso'), /^Meta alcanzada: forma escalonada reducida/, tipo);
-                assert.strictEqual(await p.$eval('#panel #metaSistema', e => e.textContent), frase, tipo);
-                if (tipo === 'sistema-indeterminado') {
-                    await p.$eval('#panel #metaSistema', e => e.scrollIntoView({ block: 'nearest' }));
-                    await p.screenshot({ path: path.join(h.trabajo, 'tutor-telefono-sistema.png') });
+            // On a phone, and with its keyboard open: the statement read whole under the matrix.
+            for (const alto of [844, 450]) {
+                const donde = tipo + ' at 390 x ' + alto;
+                const { p, cierra } = await abreTutor({ ancho: 390, alto, direccion: '#meta=reducida&sistema=1' });
+                try {
+                    assert.strictEqual(await p.$eval('#sistema', c => c.checked), true);
+                    await carga(path.join(docente, nombre), p);
+                    await teclea('0', p);
+                    await teclea(nombre, p);
+                    for (const operacion of operacionesDe(respuestas))
+                        await pasoJuzgado(p, operacion);
+                    assert.match(await texto(p, 'metaProgreso'), /^Meta alcanzada: forma escalonada reducida/, donde);
+                    assert.strictEqual(await p.$eval('#panel #metaSistema', e => e.textContent), frase, donde);
+                    assert.ok(await h.textoLegible(p, frase), donde + ': the statement cannot be read whole');
+                    assert.ok(await h.textoLegible(p, await texto(p, 'metaProgreso')), donde + ': the goal met cannot be read whole');
+                    if (tipo === 'sistema-indeterminado')
+                        await p.screenshot({ path: path.join(h.trabajo, 'tutor-telefono-sistema' + (alto < 600 ? '-teclado' : '') + '.png') });
+                    // Not a system: no statement.
+                    const antes = await cuantos(p, 'juicios');
+                    await p.$eval('#sistema', c => c.click());
+                    await esperaMas(p, 'juicios', antes);
+                    assert.strictEqual(await p.$('#panel #metaSistema:not([hidden])'), null, donde);
+                } finally {
+                    await cierra();
                 }
-                // Not a system: no statement.
-                const antes = await cuantos(p, 'juicios');
-                await p.click('#sistema');
-                await esperaMas(p, 'juicios', antes);
-                assert.strictEqual(await p.$('#panel #metaSistema:not([hidden])'), null, tipo);
-            } finally {
-                await cierra();
             }
         }
     });

@@ -154,9 +154,31 @@
             campoOperacion.focus();
         },
     });
-    // The data file the address asks for, answered by the first session
-    // started from nothing, as a student would.
-    const direccion = modulos.tutor.leeDireccion(location.hash, actual.archivos);
+    // The data file the address asks for (#archivo=...), answered at the
+    // first question of the first session started from nothing, as a
+    // student would; one not loaded yet, once it is loaded.
+    const pedidoDe = hash => new URLSearchParams(String(hash || '').replace(/^#/, '')).get('archivo');
+    let porAbrir = pedidoDe(location.hash);
+    let avisoDeMeta = '';
+
+    function abreLaDireccion() {
+        const s = actual.sesion;
+        if (porAbrir === null || !actual.archivos.has(porAbrir) || !actual.guarda || actual.lineas.length > 0 || !s || s.terminada)
+            return;
+        const nombre = porAbrir;
+        porAbrir = null;
+        envia([{ texto: '0', pregunta: 'unoCero' }, { texto: nombre, pregunta: 'archivo' }]);
+    }
+
+    // The address's goal and system set (fija), and in words what it asks
+    // that the working folder, with the files of the session offered, lacks.
+    function sigueLaDireccion(fija) {
+        const carpeta = actual.ofrecida ? new Map([...actual.archivos, ...actual.ofrecida.archivos]) : actual.archivos;
+        const pedida = modulos.tutor.leeDireccion(location.hash, carpeta);
+        if (fija)
+            avisoDeMeta = tutor.fija(pedida);
+        $('metaAviso').textContent = [...pedida.avisos, avisoDeMeta].filter(Boolean).join(' ');
+    }
 
     // What the reload offer will say of this session.
     function resumen() {
@@ -199,7 +221,10 @@
         boton.type = 'button';
         boton.textContent = nombre;
         boton.addEventListener('click', () => {
-            if (esperaA('archivo')) {
+            if (esperaA('archivo') && nombreLargo(nombre)) {
+                ayuda.textContent = demasiadoLargo(nombre) + ' No se ha enviado nada.';
+                muestraPregunta();
+            } else if (esperaA('archivo')) {
                 respuesta.value = ''; // a name typed before, answered instead
                 envia([{ texto: nombre }]);
                 respuesta.focus();
@@ -261,8 +286,10 @@
         suceso(s) {
             historial.suceso(s);
             tutor.suceso(s);
-            if (s.tipo === 'termina')
-                actual.porGuardar = true; // the steps kept for "Rehacer" may be gone
+            // The matrix read, for the reload offer's words; the steps kept
+            // for "Rehacer" may be gone.
+            if (s.tipo === 'inicio' || s.tipo === 'termina')
+                actual.porGuardar = true;
         },
         // The status and the final matrix stay in view, the transcript
         // focused so that the keyboard scrolls it.
@@ -316,10 +343,8 @@
         avisoSolucion.textContent = '';
         actual.sesion = new Sesion(actual.archivos, oyente, entrada);
         envia(lineas.map(linea => ({ texto: linea })));
-        if (entrada === undefined && lineas.length === 0 && direccion.archivo) {
-            envia([{ texto: '0', pregunta: 'unoCero' }, { texto: direccion.archivo, pregunta: 'archivo' }]);
-            direccion.archivo = null;
-        }
+        abreLaDireccion();
+        sigueLaDireccion(false);
         guardaRespuestas();
     }
 
@@ -374,12 +399,16 @@
         if (guardada) {
             const bytes = new TextEncoder().encode(guardada.lineas.map(l => l + '\n').join(''));
             const pasos = guardada.resumen ? guardada.resumen.pasos : 0;
-            return guardada.lineas.length > guardada.descargadas && pasos > 0
+            const tecleada = Boolean(guardada.resumen) && guardada.resumen.archivo === '';
+            return guardada.lineas.length > guardada.descargadas && (pasos > 0 || tecleada)
                 ? { pasos, baja: () => descarga(nombreDeRespuestas(guardada.resumen.archivo), bytes) } : null;
         }
-        if (!actual.guarda || historial.lineasDelUltimoPaso() <= actual.descargadas)
+        if (!actual.guarda || actual.lineas.length <= actual.descargadas)
             return null;
-        return { pasos: historial.pasos.filter(p => !p.cortado).length, baja: bajaRespuestas };
+        const pasos = historial.pasos.filter(p => !p.cortado).length;
+        // A matrix typed at the keyboard is work too, with no step yet.
+        const tecleada = pasos === 0 && (historial.inicial ? historial.inicial.origen === 'teclado' : esperaA('elemento'));
+        return historial.lineasDelUltimoPaso() > actual.descargadas || tecleada ? { pasos, baja: bajaRespuestas } : null;
     }
 
     // respuestas-matriz.txt for a session that loaded matriz.txt.
@@ -467,11 +496,21 @@
             boton.disabled = !responde;
     }
 
+    // The program reads at most 39 bytes of a name: a file named longer is
+    // never opened, and the session would end.
+    const LARGO_DE_NOMBRE = 39;
+    const nombreLargo = nombre => new TextEncoder().encode(nombre).length > LARGO_DE_NOMBRE;
+    const demasiadoLargo = nombre => '«' + nombre + '» tiene un nombre de más de ' + LARGO_DE_NOMBRE +
+        ' bytes, que el programa no lee entero: cámbielo de nombre en el ordenador y cárguelo otra vez.';
+
     // The name the program would open for this line, as it reads it (39
     // bytes, trailing blanks and bytes beyond ASCII dropped); it is there, or
     // nothing was typed (the keyboard follows), or it is explained and not sent.
     function archivoQueFalta(linea) {
-        const bytes = new TextEncoder().encode(linea).subarray(0, 39);
+        const entero = linea.replace(/[\x00-\x20]+$/, '');
+        if (nombreLargo(entero) && actual.archivos.has(entero))
+            return demasiadoLargo(entero) + ' No se ha enviado nada.';
+        const bytes = new TextEncoder().encode(linea).subarray(0, LARGO_DE_NOMBRE);
         let largo = bytes.length;
         while (largo > 0 && (bytes[largo - 1] <= 32 || bytes[largo - 1] >= 128))
             --largo;
@@ -494,11 +533,16 @@
             actual.cargados.set(archivo.name, bytes);
         }
         actual.sinGuardar = almacen.guardaArchivos(actual.cargados);
+        const largos = archivos.map(a => a.name).filter(nombreLargo);
         if (actual.sinGuardar.length > 0)
             dice('No caben en el almacenamiento del navegador: ' + actual.sinGuardar.join(', ') +
                  '. Si la página se vuelve a abrir, habrá que cargarlos otra vez.');
+        else if (largos.length > 0)
+            dice(largos.map(demasiadoLargo).join(' '));
         guardaRespuestas();
         muestraArchivos();
+        abreLaDireccion();
+        sigueLaDireccion(false);
     }
 
     // The kept session in words: its steps and its matrix's file.
@@ -576,8 +620,9 @@
         aplicaOperacion();
         campoOperacion.focus(); // a phone's keyboard stays open
     });
-    // A tap on "Aplicar" leaves the focus, and the keyboard, where they were.
-    $('operar').querySelector('button').addEventListener('mousedown', evento => evento.preventDefault());
+    // A tap on "Aplicar" or "Pista" leaves the focus, and the keyboard, where they were.
+    for (const boton of [$('operar').querySelector('button'), $('pista')])
+        boton.addEventListener('mousedown', evento => evento.preventDefault());
 
     $('cargar').addEventListener('click', () => $('selector').click());
     $('selector').addEventListener('change', async evento => {
@@ -603,8 +648,8 @@
         }
         const { pasos } = sinDescargar;
         $('confirmaTexto').textContent = (actual.ofrecida ? 'La sesión anterior tiene ' : 'Esta sesión tiene ') +
-            (pasos === 1 ? '1 paso que no está' : pasos + ' pasos que no están') +
-            ' en ninguna descarga de las respuestas. Una sesión nueva los borra de este navegador.';
+            (pasos === 0 ? 'una matriz tecleada que no está' : pasos === 1 ? '1 paso que no está' : pasos + ' pasos que no están') +
+            ' en ninguna descarga de las respuestas. Una sesión nueva ' + (pasos === 0 ? 'la' : 'los') + ' borra de este navegador.';
         confirma.showModal();
         $('nuevaCancela').focus();
     });
@@ -665,16 +710,14 @@
     window.addEventListener('error', evento => { if (esFin(evento.error)) evento.preventDefault(); });
     window.addEventListener('unhandledrejection', evento => { if (esFin(evento.reason)) evento.preventDefault(); });
 
-    function sigueLaDireccion(pedida) {
-        $('metaAviso').textContent = [...pedida.avisos, tutor.fija(pedida)].filter(Boolean).join(' ');
-    }
-    tutor.cargaMetas().then(() => sigueLaDireccion(direccion), () => {});
-    // Another address in the same page: its goal at once, its data file for
-    // the next session started from nothing (steps typed are never dropped).
+    tutor.cargaMetas().then(() => sigueLaDireccion(true), () => {});
+    // Another address in the same page: its goal at once, its data file
+    // too if nothing is typed yet, or for the next session started from
+    // nothing (steps typed are never dropped).
     window.addEventListener('hashchange', () => {
-        const pedida = modulos.tutor.leeDireccion(location.hash, actual.archivos);
-        direccion.archivo = pedida.archivo;
-        sigueLaDireccion(pedida);
+        porAbrir = pedidoDe(location.hash);
+        sigueLaDireccion(true);
+        abreLaDireccion();
     });
     muestraArchivos();
     const guardada = almacen.recupera();

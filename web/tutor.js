@@ -39,7 +39,8 @@
                 hecho.archivo = archivo;
             else
                 hecho.avisos.push('La dirección pide el archivo «' + archivo + '», que no está en la carpeta de trabajo: ' +
-                                  'la sesión empieza sin él.');
+                                  (/^[^/\\]+$/.test(archivo) ? 'cárguelo con «Cargar archivos de datos» y la sesión empezará con él.'
+                                                               : 'la sesión empieza sin él.'));
         }
         const sistema = pedido.get('sistema');
         if (sistema === '1')
@@ -165,16 +166,21 @@
             this.inicio = null;
             this.referencia = null;
             this.ultimo = null;
-            this.operacion = null;
             this.pistaDada = null;
             if (nueva)
                 this.pistas = 0;
             this.el.progreso.textContent = '';
             this.el.solucion.textContent = '';
             this.el.solucion.hidden = true;
+            this.olvidaPista();
+            this.muestraCuenta();
+        }
+
+        // A hint is of the matrix it was asked on.
+        olvidaPista() {
+            this.operacion = null;
             this.el.pistaTexto.textContent = '';
             this.el.usaPista.hidden = true;
-            this.muestraCuenta();
         }
 
         // What the session's dialogue told, as it told it: the bytes read
@@ -184,6 +190,7 @@
             const sesion = this.al.sesion();
             if (!sesion || !['inicio', 'termina', 'fin'].includes(s.tipo))
                 return;
+            this.olvidaPista();
             const respuestas = sesion.leidas.contenido();
             queueMicrotask(() => {
                 // A run that fails leaves the tutor silent, never the page broken.
