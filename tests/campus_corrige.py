@@ -237,6 +237,18 @@ try:
         if dice != quiere:
             falla("copies of %s: %r, not %r" % (c, dice, quiere))
 
+    # A text typed in Moodle's plain text area: its page holds the text as
+    # typed, its line ends the answers' own.
+    plano = os.path.join(base, "plano")
+    arbol(plano, {"Ana Gil_40001_assignsubmission_onlinetext/onlinetext.html":
+                  '<!DOCTYPE html><html><head><meta charset="UTF-8"></head><body>'
+                  + solucion.replace("\n", "\r\n") + "</body></html>"})
+    hecho = subprocess.run([corrige, "--csv", "reducida", os.path.join(plano, "matriz.txt"),
+                            os.path.join(plano, "entregas")], capture_output=True)
+    filas_csv = list(csv.DictReader(io.StringIO(hecho.stdout.decode("utf-8"), newline="")))
+    if hecho.returncode != 0 or [f["veredicto"] for f in filas_csv] != ["correcto"]:
+        falla("plain text area: status %d, %r" % (hecho.returncode, hecho.stdout.decode()))
+
     # What is no sheet, a sheet not there, options without one: usage errors.
     for opciones, dice in (
             (["--hoja", os.path.join(ejercicio, "matriz.txt")], "no es una hoja de calificaciones de Moodle"),
