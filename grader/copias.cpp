@@ -19,40 +19,60 @@ std::string conFinesDeLineaIguales(const std::string& texto)
     return t;
 }
 
-// The same participant of a platform (a file and a text box are two of
-// Moodle's folders), or the same folder.
-bool mismoAlumno(const Corregido& a, const Corregido& b)
+// Who handed a file in: the participant of a platform (a file and a text
+// box are two of Moodle's folders), else the folder; empty when neither is
+// known, and then the file is nobody else's.
+std::string autor(const Corregido& c)
 {
-    if (!a.participante.empty())
-        return a.participante == b.participante;
-    return !a.alumno.empty() && a.alumno == b.alumno;
+    if (!c.participante.empty())
+        return "p" + c.participante;
+    if (!c.alumno.empty())
+        return "a" + c.alumno;
+    return {};
 }
 
 // More names than these make a note no one reads.
 constexpr std::size_t NOMBRADAS = 3;
 
-std::string nota(const std::vector<Corregido>& resultados, const std::vector<std::size_t>& otras, std::string texto)
+// The first files named, the rest counted.
+std::string nota(const std::vector<Corregido>& resultados, const std::vector<std::size_t>& nombradas,
+                 std::size_t cuantas, std::string texto)
 {
-    for (std::size_t k = 0; k < otras.size() && k < NOMBRADAS; ++k)
-        texto += (k == 0 ? "" : ", ") + std::string("«") + resultados[otras[k]].archivo + "»";
-    if (otras.size() > NOMBRADAS)
-        texto += " y " + std::to_string(otras.size() - NOMBRADAS) + " más";
+    for (std::size_t k = 0; k < nombradas.size(); ++k)
+        texto += (k == 0 ? "" : ", ") + std::string("«") + resultados[nombradas[k]].archivo + "»";
+    if (cuantas > nombradas.size())
+        texto += " y " + std::to_string(cuantas - nombradas.size()) + " más";
     return texto;
 }
 
-// Each file of a group noted with the group's files of other students.
+// Each file of a group noted with the group's files of other students. A
+// class may hand in one text many times over, so a file's count of others
+// comes from its author's count in the group, not from comparing pairs.
 void anotaGrupos(std::vector<Corregido>& resultados,
                  const std::unordered_map<std::string, std::vector<std::size_t>>& grupos, const std::string& dice)
 {
+    std::vector<std::string> autores(resultados.size());
+    for (std::size_t k = 0; k < resultados.size(); ++k)
+        autores[k] = autor(resultados[k]);
     std::vector<std::string> notas(resultados.size());
     for (const auto& [clave, iguales] : grupos) {
+        std::unordered_map<std::string, std::size_t> porAutor;
+        for (std::size_t k : iguales)
+            if (!autores[k].empty())
+                ++porAutor[autores[k]];
         for (std::size_t k : iguales) {
-            std::vector<std::size_t> otras;
-            for (std::size_t o : iguales)
-                if (o != k && !mismoAlumno(resultados[o], resultados[k]))
-                    otras.push_back(o);
-            if (!otras.empty())
-                notas[k] = nota(resultados, otras, dice);
+            const bool conAutor = !autores[k].empty();
+            const std::size_t cuantas = iguales.size() - (conAutor ? porAutor[autores[k]] : 1);
+            if (cuantas == 0)
+                continue;
+            std::vector<std::size_t> nombradas;
+            for (std::size_t o : iguales) {
+                if (nombradas.size() == NOMBRADAS)
+                    break;
+                if (o != k && (!conAutor || autores[o] != autores[k]))
+                    nombradas.push_back(o);
+            }
+            notas[k] = nota(resultados, nombradas, cuantas, dice);
         }
     }
     // Added once every group is known, in the results' order.

@@ -7,7 +7,10 @@
 
 namespace corrector {
 
-void ordena(std::vector<Corregido>& resultados)
+namespace {
+
+// Where each row of the sorted table comes from.
+std::vector<std::size_t> ordenDe(const std::vector<Corregido>& resultados)
 {
     // Each key made once: a class is thousands of files.
     struct Clave {
@@ -21,11 +24,30 @@ void ordena(std::vector<Corregido>& resultados)
     std::sort(claves.begin(), claves.end(), [](const Clave& a, const Clave& b) {
         return std::tie(a.alumno, a.archivo, a.indice) < std::tie(b.alumno, b.archivo, b.indice);
     });
-    std::vector<Corregido> ordenados;
-    ordenados.reserve(resultados.size());
+    std::vector<std::size_t> orden;
+    orden.reserve(claves.size());
     for (const Clave& c : claves)
-        ordenados.push_back(std::move(resultados[c.indice]));
-    resultados = std::move(ordenados);
+        orden.push_back(c.indice);
+    return orden;
+}
+
+template <typename T> void reordena(std::vector<T>& filas, const std::vector<std::size_t>& orden)
+{
+    std::vector<T> ordenadas;
+    ordenadas.reserve(orden.size());
+    for (std::size_t k : orden)
+        ordenadas.push_back(std::move(filas[k]));
+    filas = std::move(ordenadas);
+}
+
+} // namespace
+
+void ordena(std::vector<Corregido>& resultados, std::vector<std::string>& respuestas)
+{
+    const std::vector<std::size_t> orden = ordenDe(resultados);
+    reordena(resultados, orden);
+    if (!respuestas.empty())
+        reordena(respuestas, orden);
 }
 
 bool conParticipantes(const std::vector<Corregido>& resultados)

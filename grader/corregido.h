@@ -19,8 +19,11 @@ struct Corregido {
     std::string participante = {}; // the platform's number for the student; empty for none
 };
 
-// By student, then by file, as a Spanish reader sorts names.
-void ordena(std::vector<Corregido>& resultados);
+// By student, then by file, as a Spanish reader sorts names, each file's
+// answers (if given) kept beside its row: what is said of several rows
+// (copies, one exercise shared) then names them in the table's order, not
+// in the order a folder was read.
+void ordena(std::vector<Corregido>& resultados, std::vector<std::string>& respuestas);
 
 // Whether any file came from a platform's download: the tables then give
 // the participant's number, after the student.

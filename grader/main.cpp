@@ -211,6 +211,7 @@ int corrigeTodo(const Orden& orden)
     resultados.reserve(entregas.size());
     for (std::size_t k = 0; k < entregas.size(); ++k)
         resultados.push_back(corregido(entregas[k], p, respuestas[k], conRetroalimentacion ? &cadenas : nullptr));
+    ordena(resultados, respuestas);
     anotaCopias(resultados, respuestas);
     // Whose exercise each file solved: by the sheet's participants when
     // the key names them, else only noted when students share one.
@@ -218,7 +219,6 @@ int corrigeTodo(const Orden& orden)
         juzgaDuenos(resultados, p.duenos);
     else if (p.clase)
         anotaMismoEjercicio(resultados);
-    ordena(resultados);
 
     const Recuento recuento = recuentoDe(resultados);
     const int estado = recuento.incorrectos == 0 && recuento.errores == 0 ? 0 : 1;

@@ -133,3 +133,31 @@ TEST(HojaDelCorrector, CopiesNameEachOther)
     }
     EXPECT_EQ(resultados[0].veredicto.juicio, Juicio::correcto);
 }
+
+// Whatever order a folder is read in, a note names the first of the other
+// files in the table's order and counts the rest, each file's answers
+// going with it when the rows are sorted; many copies of one text cost no
+// comparison of every pair (a class may hand in the example's answers).
+TEST(HojaDelCorrector, CopiesNamedInTheTablesOrder)
+{
+    std::vector<Corregido> resultados;
+    std::vector<std::string> respuestas;
+    for (int k = 2000; k-- > 0;) {
+        const std::string alumno = "alumno " + std::to_string(10000 + k);
+        resultados.push_back({alumno + "/r.txt", alumno, con(Juicio::correcto)});
+        respuestas.push_back(k % 2 == 0 ? "0\nm.txt\n0\n" : "0\r\nm.txt\r\n100\r\n");
+    }
+    // The second file of the first student is no copy of the student's own.
+    resultados.push_back({"alumno 10000/s.txt", "alumno 10000", con(Juicio::correcto)});
+    respuestas.push_back("0\nm.txt\n0\n");
+    ordena(resultados, respuestas);
+    anotaCopias(resultados, respuestas);
+    ASSERT_EQ(resultados[0].archivo, "alumno 10000/r.txt");
+    EXPECT_EQ(resultados[0].veredicto.notas.back(),
+              "mismas respuestas que «alumno 10002/r.txt», «alumno 10004/r.txt», «alumno 10006/r.txt» y 996 más");
+    EXPECT_EQ(resultados[2].archivo, "alumno 10001/r.txt");
+    EXPECT_EQ(resultados[2].veredicto.notas.back(),
+              "mismas respuestas que «alumno 10003/r.txt», «alumno 10005/r.txt», «alumno 10007/r.txt» y 996 más");
+    EXPECT_EQ(resultados[3].veredicto.notas.back(),
+              "mismas respuestas que «alumno 10000/r.txt», «alumno 10000/s.txt», «alumno 10004/r.txt» y 997 más");
+}

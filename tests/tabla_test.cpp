@@ -172,7 +172,8 @@ TEST(Tabla, PlatformDownloadsAddTheParticipantsNumber)
         {"Óscar_4_assignsubmission_file/r.txt", "Óscar", repetida(Juicio::correcto, 7, 7, {}), "", "4"},
     };
     // As a Spanish reader sorts names: accents and case do not reorder.
-    ordena(r);
+    std::vector<std::string> sinRespuestas;
+    ordena(r, sinRespuestas);
     std::vector<std::string> alumnos;
     for (const Corregido& c : r)
         alumnos.push_back(c.alumno);

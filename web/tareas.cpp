@@ -155,8 +155,8 @@ int tabla()
         resultados.push_back(desempaque.corregido());
         respuestas.push_back(desempaque.texto());
     }
+    ordena(resultados, respuestas);
     anotaCopias(resultados, respuestas);
-    ordena(resultados);
     entrega("tabla", tablaEnTexto(resultados, false));
     entrega("csv", tablaEnCsv(resultados, Dialecto::rfc4180, false));
     entrega("excel", tablaEnCsv(resultados, Dialecto::excel, false));
