@@ -8,7 +8,11 @@
 # has; the system reads every program's version and icon; and in a terminal
 # (tmux) a console of its own waits for Enter at the end while a shared or
 # redirected one does not, and the commands beside the program show their
-# Spanish on the console as written.
+# Spanish on the console as written. Each program's help, version and wrong
+# options, and a teacher's week with the platform's sheet (the exercises
+# from it, the filled sheet in each of its encodings, the feedback files, a
+# worked solution in HTML) give the Linux bytes; --graba refuses the file
+# that cmd gives the session as its input or output.
 # Skipped (77) where MinGW-w64, Wine or Python is missing.
 # Usage: windows.sh SOURCE_DIR WORK_DIR LINUX_PROGRAM VERSION LINUX_GRADER LINUX_SOLUTION LINUX_GENERATOR
 set -u
@@ -25,6 +29,16 @@ for orden in x86_64-w64-mingw32-g++-posix wine wineserver cpack python3; do
         exit 77
     fi
 done
+# Debian's Wine has no preloader to keep Windows' fixed addresses free, and
+# its loader sits at 0x7d000000: the kernel puts the C heap anywhere in the
+# gigabyte above it, and about once in 7,000 starts on the system's shared
+# page at 0x7ffe0000; that program never starts (cmd says "Can't recognize").
+# Without address randomization the heap starts just above the loader, every
+# time: the whole test runs so, Wine's server and the terminal's included.
+if [ -z "${OPFILAS_SIN_AZAR:-}" ]; then
+    setarch "$(uname -m)" -R true 2>/dev/null && OPFILAS_SIN_AZAR=1 exec setarch "$(uname -m)" -R "$0" "$@"
+    echo "setarch -R does not work here: a program under Wine may fail to start now and then"
+fi
 mkdir -p "$trabajo"
 trabajo=$(cd "$trabajo" && pwd)
 # Wine takes its code pages from the locale: the ANSI one is then 1252.
@@ -161,6 +175,66 @@ grep -qF "Dvořák/řešení.txt" "$companeras/corrige-carpetas-wine.salida" ||
 iconv -f UTF-8 -t CP1252 "$acentos/tecleado" >"$nombres/respuestas-1252.txt"
 (cd "$nombres" && wine "$zip/opfilas-solucion.exe" --formato texto respuestas-1252.txt >/dev/null 2>&1) ||
     { fallos+=(solucion-1252); echo "opfilas-solucion.exe: answers naming año_física.txt in Windows-1252 did not open it"; }
+
+# What a class meets first: each program's help, version and wrong options.
+declare -A enLinux=([opfilas]=$linux [opfilas-corrige]=$linuxCorrige [opfilas-solucion]=$linuxSolucion
+    [opfilas-ejercicio]=$linuxEjercicio)
+for exe in "${programas[@]}"; do
+    for opciones in --help --version --versión "--bogus --help" "--help --help" "--version extra"; do
+        # shellcheck disable=SC2086
+        iguales "$exe${opciones// /}" "$companeras/vacia" "${enLinux[$exe]}" "$zip/$exe.exe" $opciones
+    done
+done
+# A teacher's week with the platform, in folders named with ñ and accents:
+# the exercises from the sheet, the submissions graded into the sheet (in
+# each of its encodings) with the feedback files, a worked solution in HTML.
+curso=$companeras/curso
+mkdir -p "$curso" && cp "$fuente/tests/campus/moodle-es.csv" "$curso/calificaciones ñ.csv"
+iguales hoja-ejercicios "$curso" "$linuxEjercicio" "$zip/opfilas-ejercicio.exe" --filas 3 --columnas 3 --semilla 9 \
+    --hoja "calificaciones ñ.csv" "Álgebra año"
+semana=$companeras/semana
+clase=$semana/Álgebra\ año
+rm -rf "$semana" && cp -r "$companeras/hoja-ejercicios-linux" "$semana" &&
+    cp "$fuente/tests/campus/moodle-es-excel.csv" "$fuente/tests/campus/moodle-es-unicode.txt" "$semana/"
+entrega() { # FOLDER FILE NUMBER: the reference answers of NUMBER's exercise, handed in
+    mkdir -p "$semana/entregas/$1" && cp "$clase/ejercicio-$3/docente/respuestas.txt" "$semana/entregas/$1/$2"
+}
+entrega "Álvaro Peña_20001_assignsubmission_file" respuestas.txt 20001
+entrega "beto ruiz_20002_assignsubmission_file" respuestas.txt 20004
+entrega "Zoe Íñiguez_20004_assignsubmission_file" "respuestas ñ.txt" 20004
+iguales hoja-rellena "$semana" "$linuxCorrige" "$zip/opfilas-corrige.exe" --parcial - "Álgebra año" entregas \
+    --hoja "calificaciones ñ.csv" --retroalimentacion "Retroalimentación Ñandú"
+for hoja in moodle-es-excel.csv moodle-es-unicode.txt; do
+    iguales "hoja-${hoja%.*}" "$semana" "$linuxCorrige" "$zip/opfilas-corrige.exe" - "Álgebra año/" entregas/ --hoja "$hoja"
+done
+{ grep -q '^Participante 20001,.*,"10,00","10,00",' "$companeras/hoja-rellena-wine.salida" &&
+    [ -s "$companeras/hoja-rellena-wine/Retroalimentación Ñandú/Zoe Íñiguez_20004_assignsubmission_file/opfilas.html" ]; } ||
+    { fallos+=(hoja-rellena); echo "opfilas-corrige.exe --hoja: no grade for 20001 or no feedback for Zoe"; }
+practica=$companeras/práctica
+rm -rf "$practica" && mkdir -p "$practica" && cp "$clase/ejercicio-20001/alumno/"*.txt "$practica/" &&
+    cp "$clase/ejercicio-20001/docente/respuestas.txt" "$practica/respuestas de Peña.txt"
+iguales solucion-html "$practica" "$linuxSolucion" "$zip/opfilas-solucion.exe" --formato html "respuestas de Peña.txt"
+grep -q "<html" "$companeras/solucion-html-wine.salida" || { fallos+=(solucion-html); echo "opfilas-solucion.exe --formato html: no page"; }
+# --graba refuses the very file that cmd gives the session as its input or
+# output, with the Linux line and status, and the answers are kept.
+grabaMisma() { # NAME INPUT OUTPUT: opfilas.exe --graba «respuestas ñ.txt» under cmd and on Linux
+    local dir=$companeras/$1 lado
+    for lado in linux wine; do
+        rm -rf "$dir-$lado" && mkdir -p "$dir-$lado" && cp "$acentos/año_física.txt" "$acentos/tecleado" "$dir-$lado/" &&
+            cp "$acentos/tecleado" "$dir-$lado/respuestas ñ.txt"
+    done
+    cp "$programa" "$dir-wine/"
+    (cd "$dir-linux" && "$linux" --graba "respuestas ñ.txt" <"$2" >"$3" 2>errores; echo "estado $?" >>errores)
+    # Each word apart, so that Wine quotes only the names for cmd.
+    (cd "$dir-wine" && wine cmd /c opfilas.exe --graba "respuestas ñ.txt" "<" "$2" ">" "$3" "2>" errores
+        echo "estado $?" >>errores)
+    rm "$dir-wine/opfilas.exe"
+    { diff -r "$dir-linux" "$dir-wine" && grep -q "^estado 2$" "$dir-wine/errores" &&
+        { [ "$2" != "respuestas ñ.txt" ] || cmp "$acentos/tecleado" "$dir-wine/$2"; }; } ||
+        { fallos+=("$1"); echo "opfilas.exe --graba «respuestas ñ.txt» <$2 >$3 under cmd: not refused as on Linux"; }
+}
+grabaMisma graba-entrada "respuestas ñ.txt" salida
+grabaMisma graba-salida tecleado "respuestas ñ.txt"
 
 # The version and the icon of every program, as the system reads them.
 x86_64-w64-mingw32-g++-posix -std=c++20 -municode -static -o "$trabajo/recursos.exe" \
