@@ -23,6 +23,7 @@ const char* formatoConocido(std::string_view bytes)
         {"GIF89a", "es una imagen GIF"},
         {"%PDF-", "es un PDF"},
         {"PK\x03\x04", "es un archivo ZIP (¿un documento de Word o de LibreOffice?)"},
+        {"{\\rtf", "es un documento RTF (¿guardado con TextEdit o WordPad?), no texto sin formato"},
     };
     for (const auto& f : formatos)
         if (empiezaPor(bytes, f.marca))
@@ -103,6 +104,19 @@ std::string matrizDeDatos(const std::vector<std::string_view>& lineas)
     return std::to_string(m) + "×" + std::to_string(n);
 }
 
+// A page a browser would show (a platform's page for a link handed in, a
+// file saved from a browser): it opens with its doctype or its html tag.
+bool esPaginaWeb(std::string_view texto)
+{
+    const std::size_t inicio = texto.find_first_not_of(" \t\r\n");
+    if (inicio == std::string_view::npos)
+        return false;
+    std::string comienzo(texto.substr(inicio, 14));
+    for (char& c : comienzo)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return comienzo.starts_with("<!doctype html") || comienzo.starts_with("<html");
+}
+
 // The heading every session prints first (dialogue/sesion.cpp).
 constexpr std::string_view TITULO = "OPERACIONES ELEMENTALES CON MATRICES CUYOS ELEMENTOS";
 
@@ -112,6 +126,8 @@ std::string otroTexto(std::string_view texto)
 {
     if (texto.find(TITULO) != std::string_view::npos)
         return "es la transcripción (la salida de opfilas), no el archivo de respuestas";
+    if (esPaginaWeb(texto))
+        return "es una página web (HTML), no el archivo de respuestas";
     const std::vector<std::string_view> lineas = lineasNoVacias(texto);
     if (const std::string matriz = matrizDeDatos(lineas); !matriz.empty())
         return "es un archivo de datos (una matriz " + matriz + "), no el archivo de respuestas";

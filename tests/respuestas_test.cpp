@@ -68,6 +68,13 @@ TEST(Respuestas, WhatIsNotAnAnswersFileIsRefusedWithItsReason)
         {"3 3\n2 1 1\n1 3 2\n1 0 0\n", "es un archivo de datos (una matriz 3×3), no el archivo de respuestas"},
         {"2  3\r\n1.1    2.3  3\r\n\r\n4.5 6 -7/11\r\n", "es un archivo de datos (una matriz 2×3), no el archivo de respuestas"},
         {"   0\n   matriz.txt\n\t3\n", "cada línea empieza con espacios (sangría): opfilas rechaza así cada respuesta"},
+        // What a Mac's TextEdit saves by default, and a platform's page for a link handed in.
+        {"{\\rtf1\\ansi\\ansicpg1252\\cocoartf2709\n{\\fonttbl}\n0\\\nmatriz.txt\\\n}",
+         "es un documento RTF (¿guardado con TextEdit o WordPad?), no texto sin formato"},
+        {"<html><head><meta http-equiv=\"refresh\" content=\"0; url=https://example.com/r.txt\"></head></html>",
+         "es una página web (HTML), no el archivo de respuestas"},
+        {"\r\n<!DOCTYPE HTML>\r\n<html lang=\"es\"><body>0<br>matriz.txt</body></html>",
+         "es una página web (HTML), no el archivo de respuestas"},
     };
     for (const auto& c : casos) {
         const Respuestas r = textoDeRespuestas(c.bytes);
