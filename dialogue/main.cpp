@@ -14,6 +14,19 @@ namespace {
 
 bool hayNombre(const std::string& nombre) { return !nombre.empty(); }
 
+// The commands beside the program, and where its manual is on this system.
+std::string despuesDeLasOpciones()
+{
+    std::string texto = "\n"
+                        "Junto al programa:\n"
+                        "  opfilas-solucion   la solución escrita de una sesión, de sus respuestas\n"
+                        "  opfilas-ejercicio  ejercicios para resolver a mano, uno por estudiante\n"
+                        "  opfilas-corrige    corrige las respuestas de un ejercicio o de una clase\n"
+                        "\n";
+    texto += dondeEstaElManual();
+    return texto;
+}
+
 const comandos::Comando& comando()
 {
     using namespace comandos;
@@ -26,13 +39,7 @@ const comandos::Comando& comando()
         "datos) y, en su menú, las operaciones de fila que le hace, paso a paso.\n"
         "\n"
         "Opciones:\n",
-        "\n"
-        "Junto al programa:\n"
-        "  opfilas-solucion   la solución escrita de una sesión, de sus respuestas\n"
-        "  opfilas-ejercicio  ejercicios para resolver a mano, uno por estudiante\n"
-        "  opfilas-corrige    corrige las respuestas de un ejercicio o de una clase\n"
-        "\n"
-        "El manual: man opfilas (y man opfilas-corrige, y así cada orden).\n",
+        despuesDeLasOpciones(),
         {texto("--graba", "ARCHIVO", "escribe también en ARCHIVO cada línea que lee la sesión, tal\n"
                                     "como la lee: sus respuestas, para entregarlas o repetirla\n"
                                     "con opfilas < ARCHIVO",

@@ -186,6 +186,15 @@ std::uint64_t bloqueDeMemoria(std::uint64_t pedido)
     return std::max(BLOQUE_MINIMO, bloque);
 }
 
+const char* dondeEstaElManual()
+{
+#if defined(_WIN32)
+    return "El manual: README.md y las guías de la carpeta doc, junto a opfilas.exe.\n";
+#else
+    return "El manual: man opfilas (y man opfilas-corrige, y así cada orden).\n";
+#endif
+}
+
 void entradaYSalidaBinarias()
 {
 #if defined(_WIN32)

@@ -57,6 +57,11 @@ bool enConsolaPropia();
 // Writes one line on the console, outside the output, and waits for Enter.
 void esperaIntro();
 
+// Where the manual is, the help's last line: the manual pages where the
+// package installs them; on Windows, which has no man, the guides that the
+// zip carries beside the program.
+const char* dondeEstaElManual();
+
 // Opens for reading, as bytes, the file named as read from standard input.
 // On Windows the name is read in the console's input code page when the
 // input is the console, else as UTF-8 when it is well-formed, else in the

@@ -181,9 +181,19 @@ declare -A enLinux=([opfilas]=$linux [opfilas-corrige]=$linuxCorrige [opfilas-so
     [opfilas-ejercicio]=$linuxEjercicio)
 for exe in "${programas[@]}"; do
     for opciones in --help --version --versión "--bogus --help" "--help --help" "--version extra"; do
+        [ "$exe$opciones" = opfilas--help ] && continue
         # shellcheck disable=SC2086
         iguales "$exe${opciones// /}" "$companeras/vacia" "${enLinux[$exe]}" "$zip/$exe.exe" $opciones
     done
+done
+# The program's help points to the guides in the zip: Windows has no man.
+manualEnWindows="El manual: README.md y las guías de la carpeta doc, junto a opfilas.exe."
+"$linux" --help | sed "\$s/.*/$manualEnWindows/" >"$companeras/ayuda-esperada"
+wine "$zip/opfilas.exe" --help >"$companeras/ayuda-wine" 2>&1 || fallos+=(ayuda)
+cmp -s "$companeras/ayuda-esperada" "$companeras/ayuda-wine" ||
+    { fallos+=(ayuda); echo "opfilas.exe --help: not Linux's help with the guides for the manual"; diff "$companeras/ayuda-esperada" "$companeras/ayuda-wine"; }
+for guia in README.md doc/alumnos.md doc/docentes.md; do
+    [ -f "$zip/$guia" ] || { fallos+=(guias); echo "the zip has no $guia, which opfilas.exe --help names"; }
 done
 # A teacher's week with the platform, in folders named with ñ and accents:
 # the exercises from the sheet, the submissions graded into the sheet (in
