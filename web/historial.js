@@ -8,6 +8,8 @@
     'use strict';
 
     const { tabla, cambiadas, elemento } = raiz.opfilas.matriz;
+    // Entries made and laid out in one frame: a few milliseconds each way.
+    const POR_TROZO = 200;
 
     class Historial {
         // panel, seccion, lista: where the matrix and the steps go. al.lineas():
@@ -30,6 +32,7 @@
             this.futuros = vuelta && vuelta.futuros && vuelta.futuros.pasos.length > 0 ? vuelta.futuros : null;
             this.corte = vuelta ? vuelta.corte : 0;
             this.porDibujar = { lista: false, panel: false };
+            this.alDibujarla = [];
             this.panel.textContent = '';
             this.panel.hidden = true;
             this.seccion.hidden = !this.futuros;
@@ -114,17 +117,48 @@
         // The active steps, then those kept for "Rehacer", greyed. Steps
         // only added since the last drawing are only appended.
         dibujaLista() {
-            const anadidos = !this.futuros && !this.conFuturos && this.lista.children.length === this.dibujados &&
-                             this.dibujados <= this.pasos.length;
+            const anadidos = !this.futuros && !this.conFuturos && this.dibujados <= this.pasos.length;
             if (!anadidos) {
+                cancelAnimationFrame(this.trozo);
                 this.lista.textContent = '';
                 this.dibujados = 0;
+                this.porAnadir = [];
             }
-            this.pasos.slice(this.dibujados).forEach((paso, k) => this.lista.append(this.entrada(paso, this.dibujados + k, false)));
+            for (let k = this.dibujados; k < this.pasos.length; ++k)
+                this.porAnadir.push([this.pasos[k], k, false]);
             this.dibujados = this.pasos.length;
             this.conFuturos = Boolean(this.futuros);
             if (this.futuros)
-                this.futuros.pasos.forEach((paso, k) => this.lista.append(this.entrada(paso, this.pasos.length + k, true)));
+                this.futuros.pasos.forEach((paso, k) => this.porAnadir.push([paso, this.pasos.length + k, true]));
+            this.anadeUnTrozo();
+        }
+
+        // A thousand steps at once (the end of a replay) are drawn a slice a
+        // frame, each laid out before the next: no task of the page grows
+        // with the session.
+        anadeUnTrozo() {
+            cancelAnimationFrame(this.trozo);
+            const trozo = document.createDocumentFragment();
+            for (const entrada of this.porAnadir.splice(0, POR_TROZO))
+                trozo.append(this.entrada(...entrada));
+            this.lista.append(trozo);
+            if (this.porAnadir.length > 0) {
+                this.trozo = requestAnimationFrame(() => this.anadeUnTrozo());
+                return;
+            }
+            const avisar = this.alDibujarla;
+            this.alDibujarla = [];
+            avisar.forEach(f => f());
+        }
+
+        get dibujada() {
+            return this.porAnadir.length === 0;
+        }
+
+        // f() once every step is in the list; what a new session drops, it is
+        // not told.
+        cuandoDibujada(f) {
+            this.alDibujarla.push(f);
         }
 
         // Numbered by hand: a list's own markers stand outside the entry,

@@ -245,6 +245,16 @@
         }
     }
 
+    // That the program waits, or ended, is marked on the page (for its
+    // tests) once all of it is drawn, the history too; if it still holds
+    // then (a new session drops what the history has left to draw).
+    function cuandoSeVea(marca, sigueCierto) {
+        if (historial.dibujada)
+            marca();
+        else
+            historial.cuandoDibujada(() => { if (sigueCierto()) marca(); });
+    }
+
     // What the running session tells the page.
     const oyente = {
         muestra(nuevo) {
@@ -258,8 +268,6 @@
         },
         espera(pregunta) {
             document.body.dataset.preguntas = String(Number(document.body.dataset.preguntas || 0) + 1);
-            document.body.dataset.esperando = '1';
-            document.body.dataset.pregunta = pregunta.tipo || '';
             ayuda.textContent = pregunta.ayuda;
             respuesta.disabled = false;
             $('responder').hidden = false;
@@ -268,6 +276,10 @@
             muestraOpciones(pregunta);
             activaArchivos();
             muestraPregunta();
+            cuandoSeVea(() => {
+                document.body.dataset.esperando = '1';
+                document.body.dataset.pregunta = pregunta.tipo || '';
+            }, () => actual.sesion.esperando && actual.pregunta === pregunta);
         },
         sigue() {
             document.body.dataset.esperando = '0';
@@ -298,13 +310,13 @@
             $('responder').hidden = true;
             opciones.hidden = true;
             document.body.dataset.esperando = '0';
-            document.body.dataset.terminada = String(codigo);
             ayuda.textContent = '';
             dice(describeFin(codigo) + (actual.nota ? ' ' + actual.nota : ''), codigo !== 0);
             dibuja();
             activaArchivos();
             transcripcion.focus({ preventScroll: true });
             muestraPregunta();
+            cuandoSeVea(() => { document.body.dataset.terminada = String(codigo); }, () => true);
         },
         falla(motivo, arrancado) {
             respuesta.disabled = true;

@@ -163,6 +163,7 @@
             ++this.turno;
             ++this.generacion;
             this.porJuzgar = null;
+            this.porContar = null;
             this.inicio = null;
             this.referencia = null;
             this.ultimo = null;
@@ -192,13 +193,13 @@
                 return;
             this.olvidaPista();
             const respuestas = sesion.leidas.contenido();
-            queueMicrotask(() => {
-                // A run that fails leaves the tutor silent, never the page broken.
-                if (s.tipo === 'inicio')
+            // A run that fails leaves the tutor silent, never the page broken.
+            if (s.tipo === 'inicio')
+                queueMicrotask(() => {
                     this.referencia = this.mide('referencias', this.al.lote.ejecuta({ tipo: 'referencia', respuestas },
                                                                                       this.al.archivos())).catch(() => ({}));
-                this.juzga(respuestas);
-            });
+                });
+            this.porContar = respuestas;
         }
 
         async mide(que, promesa) {
@@ -294,10 +295,20 @@
             cuenta('juicios');
         }
 
-        // Under the matrix, whenever the panel is drawn anew.
+        // Under the matrix, whenever the panel is drawn anew. The last step
+        // told is judged then, in a task of its own: a replay, or lines
+        // typed again, are judged once, where they stop.
         dibuja() {
             if (!this.el.solucion.hidden && !this.el.panel.contains(this.el.solucion))
                 this.el.panel.append(this.el.solucion);
+            if (!this.porContar)
+                return;
+            const respuestas = this.porContar, generacion = this.generacion;
+            this.porContar = null;
+            setTimeout(() => {
+                if (generacion === this.generacion)
+                    this.juzga(respuestas);
+            }, 0);
         }
 
         async pidePista() {
