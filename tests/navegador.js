@@ -1144,6 +1144,7 @@ function pasosDeIdaYVuelta(k) {
 function observaTareas(p) {
     return p.evaluate(() => {
         window.tareas = [];
+        window.fase = 'inicio';
         new PerformanceObserver(l => window.tareas.push(...l.getEntries().map(e => window.fase + ' ' + e.duration.toFixed(0)))).observe({ type: 'longtask' });
         window.progreso = false;
         new MutationObserver(() => { window.progreso = window.progreso || document.getElementById('progreso').textContent !== ''; })
@@ -1151,70 +1152,97 @@ function observaTareas(p) {
     });
 }
 
-prueba('a long session on a 20 x 20 with fractions: a step at step 1 and at step 100, continuing 99 steps kept, "Volver aquí" at step 99 (figures)', async () => {
+// The longest of these tasks in each run, in words.
+function masLargas(tareas, fases) {
+    return fases.map(fase => {
+        const suyas = tareas.filter(t => t.startsWith(fase + ' ')).map(t => Number(t.slice(fase.length + 1)));
+        return fase + ' ' + (suyas.length > 0 ? Math.max(...suyas) + ' ms' : 'none over 50 ms');
+    }).join(', ');
+}
+
+prueba('a long session on a 20 x 20 with fractions: a step at step 1 and at step 100, continuing 99 steps kept, "Pista" with a goal, "Volver aquí" at step 99, the end, a replay of 1000 steps (figures)', async () => {
     const archivo = veinteConFracciones();
     const inicio = ['0', 'veinte-fracciones.txt'];
-    await enPantalla(1280, 800, async p => {
-        await observaTareas(p);
-        await carga(archivo, p);
-        for (const linea of inicio)
-            await teclea(linea, p);
-        const uno = await pasoMedido(p, 2, '1/3');
-        // 99 steps kept in the browser, as a reload leaves them; continued.
-        const lineas = [...inicio, ...pasosDeIdaYVuelta(99)];
-        await p.evaluate(lineas => localStorage.setItem('opfilas.respuestas', JSON.stringify(
-            { lineas, descargadas: 0, sinGuardar: [], futuros: null, resumen: { pasos: 99, archivo: 'veinte-fracciones.txt' } })), lineas);
-        await p.reload();
-        await p.waitForSelector('#anterior:not([hidden])');
-        assert.match(await textoDe('#anteriorTexto', p), /99 pasos con la matriz de veinte-fracciones\.txt/);
-        await observaTareas(p);
-        const fase = nombre => p.evaluate(nombre => { window.fase = nombre; }, nombre);
-        await fase('continuar');
-        const continuar = await clicMidiendo(p, '#continuar');
-        const progresoAlContinuar = await p.evaluate(() => window.progreso);
-        assert.strictEqual((await historial(p)).length, 99, 'the steps continued');
-        const terminal = enLaTerminal(lineas.join('\n') + '\n', { 'veinte-fracciones.txt': fs.readFileSync(archivo) });
-        const ultima = matrizImpresa(terminal.salida.toString()).slice(-20); // its prompts stand on the line before
-        assert.deepStrictEqual(matrizImpresa(await transcripcion(p)), ultima, 'the session continued is not the terminal\'s');
-        assert.deepStrictEqual((await panelAccesible(p)).filas, ultima, 'the panel continued');
-        await fase('paso100');
-        const cien = await pasoMedido(p, 3, '1/3');
-        await fase('volver');
-        const volver = await clicMidiendo(p, '#pasos > li:nth-child(99) button');
-        const estado = await historial(p);
-        assert.deepStrictEqual(estado.map(e => e.futuro), [...Array(99).fill(false), true], 'the history after "Volver aquí" at step 99');
-        assert.deepStrictEqual((await panelAccesible(p)).filas, matrizImpresa(await transcripcion(p)), 'the panel after "Volver aquí"');
-        // A replay of an answers file of a thousand steps: drawn once, a word while it runs.
-        const largo = path.join(trabajo, 'mil-pasos.txt');
-        fs.writeFileSync(largo, [...inicio, ...pasosDeIdaYVuelta(1000), '0'].join('\n') + '\n');
-        await fase('reproducir');
-        await p.evaluate(() => { window.progreso = false; delete document.body.dataset.terminada; window.inicio = performance.now(); });
-        await (await p.$('#selectorRespuestas')).uploadFile(largo);
-        await p.waitForFunction(() => document.body.dataset.terminada !== undefined, { polling: 'mutation', timeout: 60000 });
-        const reproducir = await p.evaluate(() => new Promise(listo => requestAnimationFrame(() => listo(performance.now() - window.inicio))));
-        const conPalabra = await p.evaluate(() => window.progreso);
-        assert.strictEqual(await p.evaluate(() => document.body.dataset.terminada), '0');
-        assert.strictEqual((await historial(p)).length, 1000, 'the steps replayed');
-        // A clock twenty times as fast: the same replay has taken long enough for its word, whatever the machine.
-        await p.evaluate(() => {
-            const propio = performance.now.bind(performance), desde = propio();
-            performance.now = () => desde + 20 * (propio() - desde);
-            window.progreso = false;
-            delete document.body.dataset.terminada;
+    for (const [ancho, alto] of [[390, 844], [1280, 800]]) {
+        await enPantalla(ancho, alto, async p => {
+            await observaTareas(p);
+            await carga(archivo, p);
+            for (const linea of inicio)
+                await teclea(linea, p);
+            await p.evaluate(() => { window.fase = 'paso1'; });
+            const uno = await pasoMedido(p, 2, '1/3');
+            const antesDeRecargar = await p.evaluate(() => window.tareas);
+            // 99 steps kept in the browser, as a reload leaves them; continued.
+            const lineas = [...inicio, ...pasosDeIdaYVuelta(99)];
+            await p.evaluate(lineas => localStorage.setItem('opfilas.respuestas', JSON.stringify(
+                { lineas, descargadas: 0, sinGuardar: [], futuros: null, resumen: { pasos: 99, archivo: 'veinte-fracciones.txt' } })), lineas);
+            await p.reload();
+            await p.waitForSelector('#anterior:not([hidden])');
+            assert.match(await textoDe('#anteriorTexto', p), /99 pasos con la matriz de veinte-fracciones\.txt/);
+            await observaTareas(p);
+            const fase = nombre => p.evaluate(nombre => { window.fase = nombre; }, nombre);
+            await fase('continuar');
+            const continuar = await clicMidiendo(p, '#continuar');
+            const progresoAlContinuar = await p.evaluate(() => window.progreso);
+            assert.strictEqual((await historial(p)).length, 99, 'the steps continued');
+            const terminal = enLaTerminal(lineas.join('\n') + '\n', { 'veinte-fracciones.txt': fs.readFileSync(archivo) });
+            const ultima = matrizImpresa(terminal.salida.toString()).slice(-20); // its prompts stand on the line before
+            assert.deepStrictEqual(matrizImpresa(await transcripcion(p)), ultima, 'the session continued is not the terminal\'s');
+            assert.deepStrictEqual((await panelAccesible(p)).filas, ultima, 'the panel continued');
+            await fase('paso100');
+            const cien = await pasoMedido(p, 3, '1/3');
+            // A hint with a goal set, the goal dropped again.
+            await fase('pista');
+            const juicios = await p.evaluate(() => Number(document.body.dataset.juicios || 0));
+            await p.select('#meta', 'escalonada');
+            await p.waitForFunction(n => Number(document.body.dataset.juicios || 0) > n, { polling: 'mutation', timeout: 60000 }, juicios);
+            const pistas = await p.evaluate(() => Number(document.body.dataset.respuestasDePista || 0));
+            await p.click('#pista');
+            await p.waitForFunction(n => Number(document.body.dataset.respuestasDePista || 0) > n, { polling: 'mutation', timeout: 60000 }, pistas);
+            assert.match(await textoDe('#pistaTexto', p), /^Pista/);
+            await p.select('#meta', '');
+            await fase('volver');
+            const volver = await clicMidiendo(p, '#pasos > li:nth-child(99) button');
+            const estado = await historial(p);
+            assert.deepStrictEqual(estado.map(e => e.futuro), [...Array(99).fill(false), true], 'the history after "Volver aquí" at step 99');
+            assert.deepStrictEqual((await panelAccesible(p)).filas, matrizImpresa(await transcripcion(p)), 'the panel after "Volver aquí"');
+            await fase('fin');
+            await teclea('0', p);
+            assert.strictEqual((await esperaFin(p)).estado, 0);
+            // A replay of an answers file of a thousand steps: drawn once, a word while it runs.
+            const largo = path.join(trabajo, 'mil-pasos.txt');
+            fs.writeFileSync(largo, [...inicio, ...pasosDeIdaYVuelta(1000), '0'].join('\n') + '\n');
+            await fase('reproducir');
+            await p.evaluate(() => { window.progreso = false; delete document.body.dataset.terminada; window.inicio = performance.now(); });
+            await (await p.$('#selectorRespuestas')).uploadFile(largo);
+            await p.waitForFunction(() => document.body.dataset.terminada !== undefined, { polling: 'mutation', timeout: 60000 });
+            const reproducir = await p.evaluate(() => new Promise(listo => requestAnimationFrame(() => listo(performance.now() - window.inicio))));
+            const conPalabra = await p.evaluate(() => window.progreso);
+            assert.strictEqual(await p.evaluate(() => document.body.dataset.terminada), '0');
+            assert.strictEqual((await historial(p)).length, 1000, 'the steps replayed');
+            // A clock twenty times as fast: the same replay has taken long enough for its word, whatever the machine.
+            await p.evaluate(() => {
+                const propio = performance.now.bind(performance), desde = propio();
+                performance.now = () => desde + 20 * (propio() - desde);
+                window.progreso = false;
+                delete document.body.dataset.terminada;
+            });
+            await (await p.$('#selectorRespuestas')).uploadFile(largo);
+            await p.waitForFunction(() => document.body.dataset.terminada !== undefined, { polling: 'mutation', timeout: 60000 });
+            assert.ok(await p.evaluate(() => window.progreso), 'no word on screen during a long replay');
+            assert.strictEqual(await textoDe('#progreso', p), '', 'the word stays after the replay');
+            const tareas = [...antesDeRecargar, ...await p.evaluate(() => window.tareas)];
+            console.log('figure: ' + ancho + ' x ' + alto + ', the longest task of each run: ' +
+                        masLargas(tareas, ['paso1', 'continuar', 'paso100', 'pista', 'volver', 'fin', 'reproducir']) + ' (target: under 100 ms)');
+            console.log('figure: ' + ancho + ' x ' + alto + ', 20 x 20 with fractions: a step at step 1 ' + uno.toFixed(0) + ' ms, at step 100 ' + cien.toFixed(0) +
+                        ' ms (ratio ' + (cien / uno).toFixed(2) + ', target at most 1.5); continuing 99 steps kept ' + continuar.toFixed(0) +
+                        ' ms, "Volver aquí" at step 99 ' + volver.toFixed(0) + ' ms (' + (continuar / uno).toFixed(1) + ' and ' +
+                        (volver / uno).toFixed(1) + ' steps, target at most 10); progress word shown while continuing: ' +
+                        (progresoAlContinuar ? 'yes' : 'no') + '; an answers file of 1000 steps replayed in ' + reproducir.toFixed(0) +
+                        ' ms, a progress word shown: ' + (conPalabra ? 'yes' : 'no') + '; the tasks' +
+                        ' (target: at most 100 ms; all over 50 ms: ' + tareas.join(', ') + ')');
         });
-        await (await p.$('#selectorRespuestas')).uploadFile(largo);
-        await p.waitForFunction(() => document.body.dataset.terminada !== undefined, { polling: 'mutation', timeout: 60000 });
-        assert.ok(await p.evaluate(() => window.progreso), 'no word on screen during a long replay');
-        assert.strictEqual(await textoDe('#progreso', p), '', 'the word stays after the replay');
-        const tareas = await p.evaluate(() => window.tareas);
-        console.log('figure: 20 x 20 with fractions: a step at step 1 ' + uno.toFixed(0) + ' ms, at step 100 ' + cien.toFixed(0) +
-                    ' ms (ratio ' + (cien / uno).toFixed(2) + ', target at most 1.5); continuing 99 steps kept ' + continuar.toFixed(0) +
-                    ' ms, "Volver aquí" at step 99 ' + volver.toFixed(0) + ' ms (' + (continuar / uno).toFixed(1) + ' and ' +
-                    (volver / uno).toFixed(1) + ' steps, target at most 10); progress word shown while continuing: ' +
-                    (progresoAlContinuar ? 'yes' : 'no') + '; an answers file of 1000 steps replayed in ' + reproducir.toFixed(0) +
-                    ' ms, a progress word shown: ' + (conPalabra ? 'yes' : 'no') + '; the tasks after the reload' +
-                    '' + ' (target: at most 100 ms; all over 50 ms: ' + tareas.join(', ') + ')');
-    });
+    }
 });
 
 prueba('from a static host: a whole session, and no request beyond the page\'s folder', async () => {

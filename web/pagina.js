@@ -56,6 +56,19 @@
         muestraTarea();
     }
 
+    // What the program wrote and its question, laid out once: asked for by
+    // each, done when the page's code of the moment is done.
+    let porMostrar = false;
+    function pideMostrarPregunta() {
+        if (porMostrar)
+            return;
+        porMostrar = true;
+        queueMicrotask(() => {
+            porMostrar = false;
+            muestraPregunta();
+        });
+    }
+
     function muestraTarea() {
         if (!tarea.contains(document.activeElement))
             return;
@@ -259,7 +272,7 @@
     const oyente = {
         muestra(nuevo) {
             anadeATranscripcion(nuevo);
-            muestraPregunta();
+            pideMostrarPregunta();
         },
         campana() {
             document.body.dataset.campanas = String(Number(document.body.dataset.campanas || 0) + 1);
@@ -275,7 +288,7 @@
             actual.pregunta = pregunta;
             muestraOpciones(pregunta);
             activaArchivos();
-            muestraPregunta();
+            pideMostrarPregunta();
             cuandoSeVea(() => {
                 document.body.dataset.esperando = '1';
                 document.body.dataset.pregunta = pregunta.tipo || '';
@@ -315,7 +328,7 @@
             dibuja();
             activaArchivos();
             transcripcion.focus({ preventScroll: true });
-            muestraPregunta();
+            pideMostrarPregunta();
             cuandoSeVea(() => { document.body.dataset.terminada = String(codigo); }, () => true);
         },
         falla(motivo, arrancado) {
