@@ -78,6 +78,7 @@ void Empaque::corregido(const Corregido& valor)
     entero(v.columnas);
     textos(*this, v.notas);
     textos(*this, v.operaciones);
+    texto(valor.ejercicio);
 }
 
 void Empaque::ejercicio(const Ejercicio& valor)
@@ -134,6 +135,7 @@ Corregido Desempaque::corregido()
     v.columnas = entero();
     v.notas = textos(*this);
     v.operaciones = textos(*this);
+    valor.ejercicio = texto();
     return valor;
 }
 
@@ -143,5 +145,32 @@ Ejercicio Desempaque::ejercicio(std::string nombre, std::string datos)
     const bool hayReducida = entero() != 0;
     if (Matriz reducida = matriz(); hayReducida)
         valor.reducida = std::move(reducida);
+    return valor;
+}
+
+void Empaque::clase(const std::vector<DeLaClase>& valor)
+{
+    entero(static_cast<int>(valor.size()));
+    for (const DeLaClase& e : valor) {
+        texto(e.ejercicio.nombre);
+        texto(e.ejercicio.datos);
+        texto(e.ejercicio.rotulo);
+        texto(e.dueno.participante);
+        texto(e.dueno.nombre);
+        ejercicio(e.ejercicio);
+    }
+}
+
+std::vector<DeLaClase> Desempaque::clase()
+{
+    std::vector<DeLaClase> valor;
+    for (int k = entero(); k > 0 && quedan(); --k) {
+        std::string nombre = texto();
+        std::string datos = texto();
+        std::string rotulo = texto();
+        corrector::Dueno dueno{texto(), texto()};
+        valor.push_back({ejercicio(std::move(nombre), std::move(datos)), std::move(dueno)});
+        valor.back().ejercicio.rotulo = std::move(rotulo);
+    }
     return valor;
 }

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 // The bytes of the folder's file of that name, into a string of their size.
 EM_JS(int, largoDelArchivo, (const char* nombre), {
@@ -30,6 +31,7 @@ EM_JS(void, copiaArchivo, (const char* nombre, char* destino), {
 namespace {
 
 const std::string* servido = nullptr;
+std::function<std::optional<std::string>(const std::string&)> servidor;
 
 void cuentaFinFatal(int estado, Causa causa)
 {
@@ -52,6 +54,8 @@ void cuentaFinFatal(int estado, Causa causa)
 
 void sirveSiempre(const std::string* datos) { servido = datos; }
 
+void sirveCon(std::function<std::optional<std::string>(const std::string& nombre)> s) { servidor = std::move(s); }
+
 void terminaProceso(int estado, Causa causa)
 {
     cuentaFinFatal(estado, causa);
@@ -73,6 +77,10 @@ std::FILE* abreArchivoDeDatos(const char* nombre)
 {
     if (servido != nullptr)
         return leeBytes(*servido);
+    if (servidor) {
+        std::optional<std::string> bytes = servidor(nombre);
+        return bytes ? leeBytes(std::move(*bytes)) : nullptr;
+    }
     const int largo = largoDelArchivo(nombre);
     if (largo < 0)
         return nullptr;

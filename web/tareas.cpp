@@ -10,11 +10,13 @@
 #include "campus/hoja.h"
 #include "campus/html.h"
 #include "grader/califica.h"
-#include "grader/copias.h"
 #include "grader/csv.h"
+#include "grader/duenos.h"
 #include "grader/ejercicio.h"
+#include "grader/enclase.h"
 #include "grader/hoja.h"
 #include "grader/procedencia.h"
+#include "grader/reparto.h"
 #include "grader/tabla.h"
 #include "runner/respuestas.h"
 #include "solution/avisos.h"
@@ -23,6 +25,7 @@
 #include "web/repeticion.h"
 #include "web/tutor.h"
 
+#include <map>
 #include <optional>
 
 using namespace corrector;
@@ -30,6 +33,17 @@ using namespace corrector;
 namespace {
 
 std::string datos;
+// A class's exercises, when the page gives one, and what its session typed.
+std::vector<Ejercicio> laClase;
+Tecleado tecleado;
+
+void sirveLaClaseOLosDatos()
+{
+    if (laClase.empty())
+        sirveSiempre(&datos);
+    else
+        sirveCon([](const std::string& nombre) { return sirveEnClase(laClase, nombre, tecleado); });
+}
 
 int escribeSolucion()
 {
@@ -58,7 +72,92 @@ std::optional<campus::LecturaDeHoja> hojaDada()
 {
     if (datoDelEncargo("conHoja") != "1")
         return std::nullopt;
-    return campus::leeHoja(datoDelEncargo("hoja"), datoDelEncargo("columna"));
+    const std::string columna = datoDelEncargo("columna");
+    campus::LecturaDeHoja leida = campus::leeHoja(datoDelEncargo("hoja"), columna);
+    if (leida.error.empty())
+        leida.error = columnaSobrante(leida.hoja, columna, "«Columna de la tarea»", "la hoja");
+    return leida;
+}
+
+// The class the page passes from run to run, its exercises' matrices
+// filled as each is read.
+std::vector<DeLaClase> claseDada()
+{
+    const std::string bytes = datoDelEncargo("clase");
+    return Desempaque(bytes).clase();
+}
+
+std::vector<Ejercicio> ejerciciosDe(const std::vector<DeLaClase>& clase)
+{
+    std::vector<Ejercicio> ejercicios;
+    for (const DeLaClase& e : clase)
+        ejercicios.push_back(e.ejercicio);
+    return ejercicios;
+}
+
+// A class's key and the files of its exercises' docente/ folders, as the
+// page found them in the folder picked: archivos of them, each its
+// exercise's folder, its name and its bytes.
+int leeLaClase()
+{
+    if (const std::optional<campus::LecturaDeHoja> hoja = hojaDada(); hoja && !hoja->error.empty()) {
+        entrega("errorHoja", hoja->error);
+        return 0;
+    }
+    const auto dato = [](const char* clave, int k) { return datoDelEncargo((clave + std::to_string(k)).c_str()); };
+    std::map<std::string, std::string> donde;
+    std::map<std::pair<std::string, std::string>, int> cual;
+    for (int k = 0, n = std::atoi(datoDelEncargo("archivos").c_str()); k < n; ++k) {
+        donde.emplace(dato("nombre", k), dato("carpeta", k));
+        cual.emplace(std::pair(dato("carpeta", k), dato("nombre", k)), k);
+    }
+    const LeeDatos lee = [&](const std::string& carpeta, const std::string& nombre, std::string& bytes) {
+        bytes = dato("bytes", cual.at({carpeta, nombre}));
+        return std::string();
+    };
+    const Clase leida = claseDeClave(datoDelEncargo("clave"), datoDelEncargo("rutaClave"), datoDelEncargo("carpeta"), donde, lee);
+    if (!leida.error.empty()) {
+        entrega("error", leida.error);
+        return 0;
+    }
+    std::vector<DeLaClase> clase;
+    for (const DatosDeEjercicio& d : leida.ejercicios)
+        clase.push_back({Ejercicio{d.nombre, d.bytes, {}, std::nullopt, d.rotulo}, Dueno{d.participante, d.nombreDelParticipante}});
+    Empaque empaque;
+    empaque.clase(clase);
+    entrega("clase", empaque.bytes());
+    entrega("cuantos", std::to_string(clase.size()));
+    entrega("meta", leida.meta ? nombreDeMeta(*leida.meta) : "");
+    return 0;
+}
+
+// One exercise of the class read and reduced, as the command reads each.
+int ejercicioDeLaClase()
+{
+    std::vector<DeLaClase> clase = claseDada();
+    const std::size_t k = static_cast<std::size_t>(std::atoi(datoDelEncargo("indice").c_str()));
+    if (k >= clase.size())
+        return 0;
+    const Meta meta = metaPedida();
+    datos = clase[k].ejercicio.datos;
+    sirveSiempre(&datos);
+    repite(RESPUESTAS_DEL_EJERCICIO, [clase = std::move(clase), k, meta](const Historia& h) mutable {
+        Ejercicio& e = clase[k].ejercicio;
+        std::optional<Ejercicio> leido = ejercicioDeSesion(e.nombre, e.datos, h);
+        if (!leido) {
+            entrega("error", noEsDatosDeClase(DatosDeEjercicio{e.rotulo, e.nombre, ""}));
+            return;
+        }
+        leido->rotulo = e.rotulo;
+        e = std::move(*leido);
+        if (const std::string inalcanzable = metaInalcanzableDicha(e, meta, true); !inalcanzable.empty()) {
+            entrega("error", inalcanzable);
+            return;
+        }
+        Empaque empaque;
+        empaque.clase(clase);
+        entrega("clase", empaque.bytes());
+    });
 }
 
 int ejercicio()
@@ -77,8 +176,8 @@ int ejercicio()
             entrega("error", noEsEjercicio(nombre, datos));
             return;
         }
-        if (const std::string inalcanzable = metaInalcanzable(*e, meta); !inalcanzable.empty()) {
-            entrega("error", std::string("meta ") + nombreDeMeta(meta) + ": " + inalcanzable);
+        if (const std::string inalcanzable = metaInalcanzableDicha(*e, meta, false); !inalcanzable.empty()) {
+            entrega("error", inalcanzable);
             return;
         }
         Empaque empaque;
@@ -92,8 +191,19 @@ int acabaEnElMenu()
     const Respuestas respuestas = textoDeRespuestas(datoDelEncargo("respuestas"));
     if (!respuestas.error.empty())
         return 0;
-    sirveSiempre(&datos);
+    sirveLaClaseOLosDatos();
     repite(conCeroDetras(respuestas.texto), [](const Historia& h) { entrega("menu", h.fin == Fin::codigo0 ? "1" : "0"); });
+}
+
+// A session of a class, graded on the exercise it finds as the command finds it.
+EnClase enLaClase(const Historia& h, bool acaba, const Opciones& opciones)
+{
+    const Ejercicio* e = h.empezada ? elegidoEnClase(laClase, tecleado, h.origen, h.inicial) : nullptr;
+    const bool suya = e != nullptr && h.inicial == e->inicial;
+    const Matriz* reducida = e != nullptr && e->reducida ? &*e->reducida : nullptr;
+    Seguimiento s = seguimientoDe(h, suya ? std::optional<Meta>(opciones.meta) : std::nullopt, reducida);
+    const bool enElMenu = s.empezada() && s.terminada() && s.fin() == Fin::finDeEntrada && acaba;
+    return juzgaEnClase(std::move(s), enElMenu, e, tecleado, laClase, opciones);
 }
 
 int corrige()
@@ -118,16 +228,22 @@ int corrige()
     Opciones opciones;
     opciones.meta = metaPedida();
     const bool acaba = datoDelEncargo("menu") == "1";
-    sirveSiempre(&datos);
+    sirveLaClaseOLosDatos();
     repite(respuestas.texto, [de, e, opciones, acaba, nota = respuestas.nota, texto = respuestas.texto](const Historia& h) {
-        Repeticion r{h};
-        r.acabaEnElMenu = h.empezada && h.terminada && h.fin == Fin::finDeEntrada && acaba;
-        Veredicto v = califica(r, e, opciones);
-        if (!nota.empty())
-            v.notas.push_back(nota);
-        // The answers go with it, so that the table can tell copies as the command does.
         Corregido c = de.corregido;
-        c.veredicto = std::move(v);
+        if (laClase.empty()) {
+            Repeticion r{h};
+            r.acabaEnElMenu = h.empezada && h.terminada && h.fin == Fin::finDeEntrada && acaba;
+            c.veredicto = califica(r, e, opciones);
+        } else {
+            EnClase hecho = enLaClase(h, acaba, opciones);
+            c.veredicto = std::move(hecho.veredicto);
+            if (hecho.ejercicio != nullptr)
+                c.ejercicio = hecho.ejercicio->rotulo;
+        }
+        if (!nota.empty())
+            c.veredicto.notas.push_back(nota);
+        // The answers go with it, so that the table can tell copies as the command does.
         Empaque empaque;
         empaque.corregido(c);
         empaque.texto(texto);
@@ -155,12 +271,17 @@ int tabla()
         resultados.push_back(desempaque.corregido());
         respuestas.push_back(desempaque.texto());
     }
-    ordena(resultados, respuestas);
-    anotaCopias(resultados, respuestas);
-    entrega("tabla", tablaEnTexto(resultados, false));
-    entrega("csv", tablaEnCsv(resultados, Dialecto::rfc4180, false));
-    entrega("excel", tablaEnCsv(resultados, Dialecto::excel, false));
-    if (const std::optional<campus::LecturaDeHoja> hoja = hojaDada(); hoja && hoja->error.empty()) {
+    const std::optional<campus::LecturaDeHoja> hoja = hojaDada();
+    const bool clase = datoDelEncargo("conClase") == "1";
+    Duenos duenos;
+    for (const DeLaClase& e : claseDada())
+        if (!e.dueno.participante.empty())
+            duenos[e.ejercicio.rotulo] = e.dueno;
+    juzgaJuntos(resultados, respuestas, duenos, hoja.has_value(), clase);
+    entrega("tabla", tablaEnTexto(resultados, false, clase));
+    entrega("csv", tablaEnCsv(resultados, Dialecto::rfc4180, false, clase));
+    entrega("excel", tablaEnCsv(resultados, Dialecto::excel, false, clase));
+    if (hoja && hoja->error.empty()) {
         const HojaRellena rellena = rellenaHoja(hoja->hoja, resultados, datoDelEncargo("parcial") == "1");
         entrega("hoja", rellena.bytes);
         std::string avisos;
@@ -176,11 +297,14 @@ int tabla()
 int cumpleEncargo(Encargo encargo)
 {
     datos = datoDelEncargo("datos");
+    laClase = ejerciciosDe(claseDada());
     switch (encargo) {
     case Encargo::solucion:
         return escribeSolucion();
     case Encargo::ejercicio:
-        return ejercicio();
+        return laClase.empty() ? ejercicio() : ejercicioDeLaClase();
+    case Encargo::clase:
+        return leeLaClase();
     case Encargo::menu:
         return acabaEnElMenu();
     case Encargo::corrige:
