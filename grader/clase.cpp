@@ -60,10 +60,16 @@ Clase conClave(const fs::path& rutaClave, std::size_t limite)
     if (leida.bytes.size() > TAMANO_MAXIMO_CLAVE)
         return rechazo(rutaEntreComillas(rutaClave) + " es demasiado grande para una clave");
     const fs::path carpeta = rutaClave.has_parent_path() ? rutaClave.parent_path() : fs::path(".");
-    const LeeDatos lee = [&](const std::string& ejercicio, const std::string& nombre, std::string& bytes) {
-        return leeDatos(carpeta / rutaDeUtf8(ejercicio) / "docente" / rutaDeUtf8(nombre), limite, bytes);
+    const std::map<std::string, std::string> donde = carpetasDeLosDatos(carpeta);
+    const BuscaDatos busca = [&](const std::string& nombre) -> std::optional<DatosHallados> {
+        const auto d = donde.find(nombre);
+        if (d == donde.end())
+            return std::nullopt;
+        DatosHallados hallados{d->second, "", ""};
+        hallados.error = leeDatos(carpeta / rutaDeUtf8(d->second) / "docente" / rutaDeUtf8(nombre), limite, hallados.bytes);
+        return hallados;
     };
-    return claseDeClave(leida.bytes, textoDeRuta(rutaClave), textoDeRuta(carpeta), carpetasDeLosDatos(carpeta), lee);
+    return claseDeClave(leida.bytes, textoDeRuta(rutaClave), textoDeRuta(carpeta), busca);
 }
 
 // A line of text, without its line end; from moves past it.

@@ -97,7 +97,7 @@ Preparado deUnaClase(const Orden& orden)
     for (DatosDeEjercicio& datos : clase.ejercicios) {
         std::optional<Ejercicio> ejercicio = ejercicioDe(datos.nombre, std::move(datos.bytes));
         if (!ejercicio) {
-            p.error = noEsDatosDeClase(datos);
+            p.error = noEsDatosDeClase(datos.rotulo, datos.nombre);
             return p;
         }
         if (!datos.participante.empty())

@@ -15,8 +15,7 @@ Clase rechazo(std::string motivo)
 
 } // namespace
 
-Clase claseDeClave(const std::string& texto, const std::string& clave, const std::string& carpeta,
-                   const std::map<std::string, std::string>& donde, const LeeDatos& lee)
+Clase claseDeClave(const std::string& texto, const std::string& clave, const std::string& carpeta, const BuscaDatos& busca)
 {
     const Clave leida = leeClave(texto);
     if (!leida.error.empty())
@@ -26,21 +25,20 @@ Clase claseDeClave(const std::string& texto, const std::string& clave, const std
     clase.conClave = true;
     for (std::size_t k = 0; k < leida.archivos.size(); ++k) {
         const std::string& nombre = leida.archivos[k];
-        const auto d = donde.find(nombre);
-        if (d == donde.end())
+        std::optional<DatosHallados> d = busca(nombre);
+        if (!d)
             return rechazo(entreComillas(clave) + " nombra " + entreComillas(nombre) +
                            ", que no está en la carpeta docente/ de ningún ejercicio de " + entreComillas(carpeta));
-        DatosDeEjercicio datos{d->second, nombre, "", leida.participantes[k], leida.nombres[k]};
-        if (std::string no = lee(d->second, nombre, datos.bytes); !no.empty())
-            return rechazo(std::move(no));
-        clase.ejercicios.push_back(std::move(datos));
+        if (!d->error.empty())
+            return rechazo(std::move(d->error));
+        clase.ejercicios.push_back({std::move(d->carpeta), nombre, std::move(d->bytes), leida.participantes[k], leida.nombres[k]});
     }
     return clase;
 }
 
-std::string noEsDatosDeClase(const DatosDeEjercicio& datos)
+std::string noEsDatosDeClase(const std::string& rotulo, const std::string& nombre)
 {
-    return "el archivo de datos de " + entreComillas(datos.rotulo) + ", " + entreComillas(datos.nombre) +
+    return "el archivo de datos de " + entreComillas(rotulo) + ", " + entreComillas(nombre) +
            ", no es un archivo de datos de una matriz";
 }
 

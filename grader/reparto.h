@@ -3,7 +3,6 @@
 #include "metas/meta.h"
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,17 +31,19 @@ struct Clase {
     std::string error;        // why it cannot be read, in words; empty when it can
 };
 
-// Reads the data file of that name in that exercise's folder into bytes;
-// why it cannot, in words, or empty.
-using LeeDatos = std::function<std::string(const std::string& carpeta, const std::string& nombre, std::string& bytes)>;
+// The data file of that name in the docente/ folder of one of the class's
+// exercises: that exercise's folder, and the file's bytes or why they
+// cannot be read; nothing when no exercise has it.
+struct DatosHallados {
+    std::string carpeta, bytes, error;
+};
+using BuscaDatos = std::function<std::optional<DatosHallados>(const std::string& nombre)>;
 
 // The class of the key's text. clave and carpeta name the key and its
-// folder in the words said; donde gives, for each data file's name, the
-// exercise's folder whose docente/ holds it.
-Clase claseDeClave(const std::string& texto, const std::string& clave, const std::string& carpeta,
-                   const std::map<std::string, std::string>& donde, const LeeDatos& lee);
+// folder in the words said.
+Clase claseDeClave(const std::string& texto, const std::string& clave, const std::string& carpeta, const BuscaDatos& busca);
 
 // Why a data file of a class is no matrix.
-std::string noEsDatosDeClase(const DatosDeEjercicio& datos);
+std::string noEsDatosDeClase(const std::string& rotulo, const std::string& nombre);
 
 } // namespace corrector

@@ -161,6 +161,9 @@ function comandoEnClase(argumentos, clase, entregas) {
 // refused in words, as the command refuses it.
 async function conUnaClase(p, cdp, bajadas, momento) {
     const { hoja, clase, entregas } = claseConEntregas(fs.mkdtempSync(path.join(trabajo, 'clase-')));
+    const caja = await p.$eval('#corrigeClase', e => e.getBoundingClientRect().toJSON());
+    assert.ok(p.viewport().width > 390 || (caja.height >= 44 && caja.width >= 44), 'the class\'s picker is too small to touch' + momento +
+              ': ' + JSON.stringify(caja));
     await (await p.$('#corrigeClase')).uploadFile(clase);
     assert.strictEqual(await p.$eval('#corrigeEjercicio', e => e.files.length), 0, 'the class takes the data file\'s place' + momento);
     await (await p.$('#corrigeCarpeta')).uploadFile(entregas);

@@ -147,30 +147,3 @@ Ejercicio Desempaque::ejercicio(std::string nombre, std::string datos)
         valor.reducida = std::move(reducida);
     return valor;
 }
-
-void Empaque::clase(const std::vector<DeLaClase>& valor)
-{
-    entero(static_cast<int>(valor.size()));
-    for (const DeLaClase& e : valor) {
-        texto(e.ejercicio.nombre);
-        texto(e.ejercicio.datos);
-        texto(e.ejercicio.rotulo);
-        texto(e.dueno.participante);
-        texto(e.dueno.nombre);
-        ejercicio(e.ejercicio);
-    }
-}
-
-std::vector<DeLaClase> Desempaque::clase()
-{
-    std::vector<DeLaClase> valor;
-    for (int k = entero(); k > 0 && quedan(); --k) {
-        std::string nombre = texto();
-        std::string datos = texto();
-        std::string rotulo = texto();
-        corrector::Dueno dueno{texto(), texto()};
-        valor.push_back({ejercicio(std::move(nombre), std::move(datos)), std::move(dueno)});
-        valor.back().ejercicio.rotulo = std::move(rotulo);
-    }
-    return valor;
-}

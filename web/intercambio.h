@@ -1,7 +1,6 @@
 #pragma once
 
 #include "grader/corregido.h"
-#include "grader/duenos.h"
 #include "grader/ejercicio.h"
 #include "runner/registro.h"
 
@@ -14,13 +13,6 @@
 // the page, as bytes: the exercise's matrices, each file's grading. Only
 // these runs write and read them, so the form is theirs alone.
 
-// An exercise of a class: its data file and rótulo, whose it is, and once
-// read, its matrices.
-struct DeLaClase {
-    corrector::Ejercicio ejercicio;
-    corrector::Dueno dueno;
-};
-
 class Empaque {
 public:
     void entero(int valor);
@@ -28,7 +20,6 @@ public:
     void matriz(const Matriz& valor);
     void corregido(const corrector::Corregido& valor);
     void ejercicio(const corrector::Ejercicio& valor); // its matrices only
-    void clase(const std::vector<DeLaClase>& valor);
     const std::string& bytes() const { return bytes_; }
 
 private:
@@ -46,7 +37,6 @@ public:
     corrector::Corregido corregido();
     // Its matrices; its name and data file as given.
     corrector::Ejercicio ejercicio(std::string nombre, std::string datos);
-    std::vector<DeLaClase> clase();
     bool quedan() const { return posicion_ < bytes_.size(); }
     std::size_t restantes() const { return bytes_.size() - posicion_; }
 

@@ -93,19 +93,28 @@
         canal.port2.postMessage(null);
     });
 
+    const junta = lista => {
+        const juntos = new Uint8Array(lista.reduce((t, c) => t + c.length, 0));
+        lista.reduce((desde, c) => (juntos.set(c, desde), desde + c.length), 0);
+        return juntos;
+    };
+
     // A class as opfilas-corrige reads its folder, each exercise read and
-    // reduced in a run of its own: { clase } to pass on, or { error } or
-    // { errorHoja } in bytes. c is { clave, rutaClave, carpeta, archivos },
-    // each of them { carpeta, nombre, bytes } of an exercise's docente/.
+    // reduced in a run of its own: { clase, matrices } to pass on, or
+    // { error } or { errorHoja } in bytes. c is { clave, rutaClave, carpeta,
+    // archivos }, each of them { carpeta, nombre, bytes } of an exercise's docente/.
     async function leeClase(c, meta, laHoja) {
         const pedido = Object.assign({ tipo: 'clase', clave: c.clave, rutaClave: c.rutaClave, carpeta: c.carpeta,
                                        archivos: String(c.archivos.length) }, laHoja);
         c.archivos.forEach((a, k) => Object.assign(pedido, { ['carpeta' + k]: a.carpeta, ['nombre' + k]: a.nombre, ['bytes' + k]: a.bytes }));
-        let leida = await ejecuta(pedido);
-        const cuantos = leida.cuantos ? +aTexto(leida.cuantos) : 0;
-        for (let k = 0; leida.clase && k < cuantos; ++k)
-            leida = await ejecuta({ tipo: 'ejercicio', clase: leida.clase, indice: String(k), meta });
-        return leida;
+        const leida = await ejecuta(pedido), matrices = [];
+        for (let k = 0; leida.clase && k < +aTexto(leida.cuantos); ++k) {
+            const una = await ejecuta({ tipo: 'ejercicio', clase: leida.clase, indice: String(k), meta });
+            if (una.error)
+                return una;
+            matrices.push(una.ejercicio);
+        }
+        return leida.clase ? { clase: leida.clase, matrices: junta(matrices) } : leida;
     }
 
     // The answers files graded against the exercise as opfilas-corrige META
@@ -127,7 +136,7 @@
             return { errorHoja: aTexto(leido.errorHoja) };
         if (leido.error)
             return { error: aTexto(leido.error) };
-        const base = ejercicio.clase ? { clase: leido.clase } : { datos, nombre: ejercicio.nombre, ejercicio: leido.ejercicio };
+        const base = ejercicio.clase ? { clase: leido.clase, matrices: leido.matrices } : { datos, nombre: ejercicio.nombre, ejercicio: leido.ejercicio };
         const corregidos = [];
         let desde = performance.now();
         for (const [k, entrega] of entregas.entries()) {
@@ -147,9 +156,7 @@
         await cede();
         if (!sigue())
             return { cancelada: true };
-        const juntos = new Uint8Array(corregidos.reduce((t, c) => t + c.length, 0));
-        corregidos.reduce((desde, c) => (juntos.set(c, desde), desde + c.length), 0);
-        const tabla = await ejecuta(Object.assign({ tipo: 'tabla', corregidos: juntos }, laHoja,
+        const tabla = await ejecuta(Object.assign({ tipo: 'tabla', corregidos: junta(corregidos) }, laHoja,
                                                   ejercicio.clase ? { clase: leido.clase, conClase: '1' } : {}));
         return { tabla: aTexto(tabla.tabla), csv: tabla.csv, excel: tabla.excel, hoja: tabla.hoja,
                  avisos: tabla.avisos ? aTexto(tabla.avisos) : '' };

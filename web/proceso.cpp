@@ -16,7 +16,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 // The bytes of the folder's file of that name, into a string of their size.
 EM_JS(int, largoDelArchivo, (const char* nombre), {
@@ -31,7 +30,7 @@ EM_JS(void, copiaArchivo, (const char* nombre, char* destino), {
 namespace {
 
 const std::string* servido = nullptr;
-std::function<std::optional<std::string>(const std::string&)> servidor;
+std::optional<std::string> (*servidor)(const std::string&) = nullptr;
 
 void cuentaFinFatal(int estado, Causa causa)
 {
@@ -54,7 +53,7 @@ void cuentaFinFatal(int estado, Causa causa)
 
 void sirveSiempre(const std::string* datos) { servido = datos; }
 
-void sirveCon(std::function<std::optional<std::string>(const std::string& nombre)> s) { servidor = std::move(s); }
+void sirveCon(std::optional<std::string> (*s)(const std::string& nombre)) { servidor = s; }
 
 void terminaProceso(int estado, Causa causa)
 {
@@ -77,7 +76,7 @@ std::FILE* abreArchivoDeDatos(const char* nombre)
 {
     if (servido != nullptr)
         return leeBytes(*servido);
-    if (servidor) {
+    if (servidor != nullptr) {
         std::optional<std::string> bytes = servidor(nombre);
         return bytes ? leeBytes(std::move(*bytes)) : nullptr;
     }

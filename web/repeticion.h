@@ -19,4 +19,4 @@ void terminaEncargo();
 void sirveSiempre(const std::string* datos);
 
 // Or, for a class, the bytes of the name typed, or nothing for none.
-void sirveCon(std::function<std::optional<std::string>(const std::string& nombre)> servidor);
+void sirveCon(std::optional<std::string> (*servidor)(const std::string& nombre));

@@ -25,7 +25,6 @@
 #include "web/repeticion.h"
 #include "web/tutor.h"
 
-#include <map>
 #include <optional>
 
 using namespace corrector;
@@ -79,19 +78,21 @@ std::optional<campus::LecturaDeHoja> hojaDada()
     return leida;
 }
 
-// The class the page passes from run to run, its exercises' matrices
-// filled as each is read.
-std::vector<DeLaClase> claseDada()
+// The class the page passes from run to run: each exercise's data file and
+// whose it is (clase), and the matrices of those read (matrices).
+std::vector<Ejercicio> claseDada(Duenos* duenos = nullptr)
 {
-    const std::string bytes = datoDelEncargo("clase");
-    return Desempaque(bytes).clase();
-}
-
-std::vector<Ejercicio> ejerciciosDe(const std::vector<DeLaClase>& clase)
-{
+    const std::string bytes = datoDelEncargo("clase"), leidas = datoDelEncargo("matrices");
+    Desempaque clase(bytes), matrices(leidas);
     std::vector<Ejercicio> ejercicios;
-    for (const DeLaClase& e : clase)
-        ejercicios.push_back(e.ejercicio);
+    while (clase.quedan()) {
+        const std::string rotulo = clase.texto(), nombre = clase.texto(), archivo = clase.texto();
+        const Dueno dueno{clase.texto(), clase.texto()};
+        ejercicios.push_back(matrices.ejercicio(nombre, archivo));
+        ejercicios.back().rotulo = rotulo;
+        if (duenos != nullptr && !dueno.participante.empty())
+            (*duenos)[rotulo] = dueno;
+    }
     return ejercicios;
 }
 
@@ -105,61 +106,29 @@ int leeLaClase()
         return 0;
     }
     const auto dato = [](const char* clave, int k) { return datoDelEncargo((clave + std::to_string(k)).c_str()); };
-    std::map<std::string, std::string> donde;
-    std::map<std::pair<std::string, std::string>, int> cual;
-    for (int k = 0, n = std::atoi(datoDelEncargo("archivos").c_str()); k < n; ++k) {
-        donde.emplace(dato("nombre", k), dato("carpeta", k));
-        cual.emplace(std::pair(dato("carpeta", k), dato("nombre", k)), k);
-    }
-    const LeeDatos lee = [&](const std::string& carpeta, const std::string& nombre, std::string& bytes) {
-        bytes = dato("bytes", cual.at({carpeta, nombre}));
-        return std::string();
+    const int archivos = std::atoi(datoDelEncargo("archivos").c_str());
+    const BuscaDatos busca = [&](const std::string& nombre) -> std::optional<DatosHallados> {
+        for (int k = 0; k < archivos; ++k)
+            if (dato("nombre", k) == nombre)
+                return DatosHallados{dato("carpeta", k), dato("bytes", k), ""};
+        return std::nullopt;
     };
-    const Clase leida = claseDeClave(datoDelEncargo("clave"), datoDelEncargo("rutaClave"), datoDelEncargo("carpeta"), donde, lee);
+    const Clase leida = claseDeClave(datoDelEncargo("clave"), datoDelEncargo("rutaClave"), datoDelEncargo("carpeta"), busca);
     if (!leida.error.empty()) {
         entrega("error", leida.error);
         return 0;
     }
-    std::vector<DeLaClase> clase;
-    for (const DatosDeEjercicio& d : leida.ejercicios)
-        clase.push_back({Ejercicio{d.nombre, d.bytes, {}, std::nullopt, d.rotulo}, Dueno{d.participante, d.nombreDelParticipante}});
     Empaque empaque;
-    empaque.clase(clase);
+    for (const DatosDeEjercicio& d : leida.ejercicios)
+        for (const std::string* t : {&d.rotulo, &d.nombre, &d.bytes, &d.participante, &d.nombreDelParticipante})
+            empaque.texto(*t);
     entrega("clase", empaque.bytes());
-    entrega("cuantos", std::to_string(clase.size()));
-    entrega("meta", leida.meta ? nombreDeMeta(*leida.meta) : "");
+    entrega("cuantos", std::to_string(leida.ejercicios.size()));
     return 0;
 }
 
-// One exercise of the class read and reduced, as the command reads each.
-int ejercicioDeLaClase()
-{
-    std::vector<DeLaClase> clase = claseDada();
-    const std::size_t k = static_cast<std::size_t>(std::atoi(datoDelEncargo("indice").c_str()));
-    if (k >= clase.size())
-        return 0;
-    const Meta meta = metaPedida();
-    datos = clase[k].ejercicio.datos;
-    sirveSiempre(&datos);
-    repite(RESPUESTAS_DEL_EJERCICIO, [clase = std::move(clase), k, meta](const Historia& h) mutable {
-        Ejercicio& e = clase[k].ejercicio;
-        std::optional<Ejercicio> leido = ejercicioDeSesion(e.nombre, e.datos, h);
-        if (!leido) {
-            entrega("error", noEsDatosDeClase(DatosDeEjercicio{e.rotulo, e.nombre, ""}));
-            return;
-        }
-        leido->rotulo = e.rotulo;
-        e = std::move(*leido);
-        if (const std::string inalcanzable = metaInalcanzableDicha(e, meta, true); !inalcanzable.empty()) {
-            entrega("error", inalcanzable);
-            return;
-        }
-        Empaque empaque;
-        empaque.clase(clase);
-        entrega("clase", empaque.bytes());
-    });
-}
-
+// The exercise read and reduced: the one data file given, or a class's
+// exercise (indice), as the command reads each.
 int ejercicio()
 {
     // A sheet that cannot be filled stops the grading before it starts, as in the command.
@@ -167,16 +136,22 @@ int ejercicio()
         entrega("errorHoja", hoja->error);
         return 0;
     }
-    const std::string nombre = datoDelEncargo("nombre");
+    const std::size_t k = static_cast<std::size_t>(std::atoi(datoDelEncargo("indice").c_str()));
+    const bool enClase = k < laClase.size();
+    const std::string nombre = enClase ? laClase[k].nombre : datoDelEncargo("nombre");
+    const std::string rotulo = enClase ? laClase[k].rotulo : "";
+    if (enClase)
+        datos = laClase[k].datos;
     const Meta meta = metaPedida();
     sirveSiempre(&datos);
-    repite(RESPUESTAS_DEL_EJERCICIO, [nombre, meta](const Historia& h) {
-        const std::optional<Ejercicio> e = ejercicioDeSesion(nombre, datos, h);
+    repite(RESPUESTAS_DEL_EJERCICIO, [nombre, rotulo, enClase, meta](const Historia& h) {
+        std::optional<Ejercicio> e = ejercicioDeSesion(nombre, datos, h);
         if (!e) {
-            entrega("error", noEsEjercicio(nombre, datos));
+            entrega("error", enClase ? noEsDatosDeClase(rotulo, nombre) : noEsEjercicio(nombre, datos));
             return;
         }
-        if (const std::string inalcanzable = metaInalcanzableDicha(*e, meta, false); !inalcanzable.empty()) {
+        e->rotulo = rotulo;
+        if (const std::string inalcanzable = metaInalcanzableDicha(*e, meta, enClase); !inalcanzable.empty()) {
             entrega("error", inalcanzable);
             return;
         }
@@ -274,9 +249,7 @@ int tabla()
     const std::optional<campus::LecturaDeHoja> hoja = hojaDada();
     const bool clase = datoDelEncargo("conClase") == "1";
     Duenos duenos;
-    for (const DeLaClase& e : claseDada())
-        if (!e.dueno.participante.empty())
-            duenos[e.ejercicio.rotulo] = e.dueno;
+    claseDada(&duenos);
     juzgaJuntos(resultados, respuestas, duenos, hoja.has_value(), clase);
     entrega("tabla", tablaEnTexto(resultados, false, clase));
     entrega("csv", tablaEnCsv(resultados, Dialecto::rfc4180, false, clase));
@@ -297,12 +270,12 @@ int tabla()
 int cumpleEncargo(Encargo encargo)
 {
     datos = datoDelEncargo("datos");
-    laClase = ejerciciosDe(claseDada());
+    laClase = claseDada();
     switch (encargo) {
     case Encargo::solucion:
         return escribeSolucion();
     case Encargo::ejercicio:
-        return laClase.empty() ? ejercicio() : ejercicioDeLaClase();
+        return ejercicio();
     case Encargo::clase:
         return leeLaClase();
     case Encargo::menu:
