@@ -199,6 +199,11 @@ async function conUnaClase(p, cdp, bajadas, momento) {
     await p.$eval('#corrigeColumna', e => { e.value = ''; e.dispatchEvent(new Event('change')); });
     await (await p.$('#corrigeHoja')).evaluate(e => { e.value = ''; e.dispatchEvent(new Event('change')); });
     await sinViolaciones(p, 'with a class picked' + momento);
+    // A folder without a key is no class, said before anything is graded.
+    await (await p.$('#corrigeClase')).uploadFile(path.dirname(hoja));
+    await corrigeYEspera(p);
+    assert.match(await p.$eval('#corrigeEstado', e => e.textContent), /^No se puede corregir: «campus» no es la carpeta de una clase .*clave\.csv/,
+                 'a folder without a key' + momento);
     await (await p.$('#corrigeEjercicio')).uploadFile(path.join(EJERCICIO, 'matriz.txt'));
     assert.strictEqual(await p.$eval('#corrigeClase', e => e.files.length), 0, 'the data file takes the class\'s place' + momento);
 }

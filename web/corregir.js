@@ -67,7 +67,7 @@
                 archivos.push({ carpeta: partes[0], nombre: partes[2], bytes: await bytesDe(archivo) });
         }
         if (!clave)
-            return { error: '«' + raiz + '» no es la carpeta de una clase de opfilas-ejercicio: no tiene clave.csv' };
+            return { error: '«' + raiz + '» no es la carpeta de una clase de opfilas-ejercicio: no tiene clave.csv (de un solo ejercicio, elija su archivo de datos)' };
         return { clase: { clave, rutaClave: raiz + '/clave.csv', carpeta: raiz, archivos } };
     }
 

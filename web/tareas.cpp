@@ -1,7 +1,8 @@
 // The replays the page asks for, each as its companion command does it: the
 // worked solution of the answers downloaded (opfilas-solucion), and the
-// grading of answers files against an exercise (opfilas-corrige), whose
-// steps take a run each: the exercise read and reduced, each file's answers
+// grading of answers files against an exercise or a class (opfilas-corrige),
+// whose steps take a run each: a class's key read, the exercise (or each of
+// the class's) read and reduced, each file's answers
 // with a 0 after them (do they run out at the menu?), each file graded, and
 // the table of them all, or a platform's sheet filled. And the answers
 // file the page replays, read as the commands read theirs.
