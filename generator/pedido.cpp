@@ -47,7 +47,7 @@ comandos::Comando hazComando()
 {
     using namespace comandos;
     return {"opfilas-ejercicio",
-            "opfilas-ejercicio " OPFILAS_VERSION " (generador " + std::to_string(VERSION_GENERADOR) + ")\n",
+            versionEscrita() + "\n",
             "Uso: opfilas-ejercicio --filas M --columnas N [opciones] CARPETA\n"
             "\n"
             "Escribe en CARPETA ejercicios de operaciones elementales de fila para opfilas,\n"
@@ -183,6 +183,11 @@ void compruebaElTipo(Lector& l, Pedido& p)
 }
 
 } // namespace
+
+std::string versionEscrita()
+{
+    return "opfilas-ejercicio " OPFILAS_VERSION " (generador " + std::to_string(VERSION_GENERADOR) + ")";
+}
 
 int columnasEscritas(const Pedido& p) { return p.tipo == Tipo::inversa ? 2 * p.columnas : p.columnas; }
 

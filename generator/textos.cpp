@@ -1,4 +1,5 @@
 #include "generator/textos.h"
+#include "generator/version.h"
 
 #include "generator/direccion.h"
 #include "metas/clave.h"
@@ -344,7 +345,9 @@ std::string enunciadoDe(const Pedido& p, const Ejercicio& e, const Programa& pro
 std::string fichaDe(const Pedido& p, const Ejercicio& e, const Programa& programa)
 {
     const SolucionDeReferencia& r = e.solucion;
-    std::string s = tituloDe(p, e) + " (opfilas-ejercicio " OPFILAS_VERSION ", generador " + std::to_string(VERSION_GENERADOR) + ")\n\n";
+    // The version on a line of its own: a participant's title ends in
+    // parentheses already.
+    std::string s = tituloDe(p, e) + "\n" + versionEscrita() + "\n\n";
     s += std::string(p.cantidad > 0 ? "La orden que lo vuelve a dar, igual, con el resto de su clase:"
                                     : "La orden que lo vuelve a dar, igual:") +
          "\n\n  " + ordenDe(p) + "\n\n";

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <set>
 #include <system_error>
 
 namespace corrector {
@@ -67,6 +68,20 @@ void buscaEn(const fs::path& raiz, const std::string& prefijo, const fs::path& e
     }
 }
 
+// Only several arguments can name one file twice; a folder's walk cannot.
+void sinRepetir(std::vector<Entrega>& halladas)
+{
+    std::set<fs::path> vistas;
+    std::vector<Entrega> unicas;
+    for (Entrega& e : halladas) {
+        std::error_code ec;
+        const fs::path canonica = fs::weakly_canonical(e.ruta, ec);
+        if (ec || vistas.insert(canonica).second)
+            unicas.push_back(std::move(e));
+    }
+    halladas = std::move(unicas);
+}
+
 } // namespace
 
 std::string textoDeRuta(const fs::path& ruta) { return utf8GenericoDeRuta(ruta); }
@@ -85,6 +100,8 @@ std::vector<Entrega> buscaEntregas(const std::vector<std::string>& argumentos, c
         else
             halladas.push_back({ruta, textoDeRuta(ruta), "", ""});
     }
+    if (variosArgumentos)
+        sinRepetir(halladas);
     return halladas;
 }
 

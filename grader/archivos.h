@@ -22,6 +22,8 @@ struct Entrega {
     std::string error;   // a folder that could not be read
 };
 
+// Every answers file that the arguments name or hold, each once: a file
+// given by itself and inside a folder given too is graded at its first place.
 std::vector<Entrega> buscaEntregas(const std::vector<std::string>& argumentos, const std::filesystem::path& ejercicio);
 
 // A path as UTF-8 text, '/' between its parts.

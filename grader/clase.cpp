@@ -27,27 +27,27 @@ Clase rechazo(std::string motivo)
 }
 
 // A data file read for the class, or why it cannot be.
-std::string leeDatos(const fs::path& ruta, std::size_t limite, DatosDeEjercicio& datos)
+std::string leeDatos(const fs::path& ruta, std::size_t limite, std::string& bytes)
 {
     ArchivoLeido leida = leeArchivo(ruta, limite);
     if (!leida.error.empty())
         return "no se puede leer " + rutaEntreComillas(ruta) + ": " + leida.error;
     if (leida.bytes.size() > limite)
         return rutaEntreComillas(ruta) + " es demasiado grande para un archivo de datos";
-    datos.bytes = std::move(leida.bytes);
+    bytes = std::move(leida.bytes);
     return "";
 }
 
 // Which folder under carpeta holds each name in its docente/.
-std::map<std::string, fs::path> carpetasDeLosDatos(const fs::path& carpeta)
+std::map<std::string, std::string> carpetasDeLosDatos(const fs::path& carpeta)
 {
-    std::map<std::string, fs::path> donde;
+    std::map<std::string, std::string> donde;
     std::error_code ec;
     for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
         const fs::path docente = it->path() / "docente";
         std::error_code ecDocente;
         for (fs::directory_iterator d(docente, ecDocente); !ecDocente && d != fin; d.increment(ecDocente))
-            donde.emplace(textoDeRuta(d->path().filename()), it->path());
+            donde.emplace(textoDeRuta(d->path().filename()), textoDeRuta(it->path().filename()));
     }
     return donde;
 }
@@ -59,27 +59,17 @@ Clase conClave(const fs::path& rutaClave, std::size_t limite)
         return rechazo("no se puede leer " + rutaEntreComillas(rutaClave) + ": " + leida.error);
     if (leida.bytes.size() > TAMANO_MAXIMO_CLAVE)
         return rechazo(rutaEntreComillas(rutaClave) + " es demasiado grande para una clave");
-    const Clave clave = leeClave(leida.bytes);
-    if (!clave.error.empty())
-        return rechazo(rutaEntreComillas(rutaClave) + " no es una clave de opfilas-ejercicio: " + clave.error);
-
     const fs::path carpeta = rutaClave.has_parent_path() ? rutaClave.parent_path() : fs::path(".");
-    const std::map<std::string, fs::path> donde = carpetasDeLosDatos(carpeta);
-    Clase clase;
-    clase.meta = clave.meta;
-    clase.conClave = true;
-    for (std::size_t k = 0; k < clave.archivos.size(); ++k) {
-        const std::string& nombre = clave.archivos[k];
+    const std::map<std::string, std::string> donde = carpetasDeLosDatos(carpeta);
+    const BuscaDatos busca = [&](const std::string& nombre) -> std::optional<DatosHallados> {
         const auto d = donde.find(nombre);
         if (d == donde.end())
-            return rechazo(rutaEntreComillas(rutaClave) + " nombra " + entreComillas(nombre) + ", que no está en la carpeta docente/ de ningún ejercicio de " +
-                           rutaEntreComillas(carpeta));
-        DatosDeEjercicio datos{textoDeRuta(d->second.filename()), nombre, "", clave.participantes[k], clave.nombres[k]};
-        if (std::string no = leeDatos(d->second / "docente" / rutaDeUtf8(nombre), limite, datos); !no.empty())
-            return rechazo(std::move(no));
-        clase.ejercicios.push_back(std::move(datos));
-    }
-    return clase;
+            return std::nullopt;
+        DatosHallados hallados{d->second, "", ""};
+        hallados.error = leeDatos(carpeta / rutaDeUtf8(d->second) / "docente" / rutaDeUtf8(nombre), limite, hallados.bytes);
+        return hallados;
+    };
+    return claseDeClave(leida.bytes, textoDeRuta(rutaClave), textoDeRuta(carpeta), busca);
 }
 
 // A line of text, without its line end; from moves past it.
@@ -107,7 +97,7 @@ Clase deUnEjercicio(const fs::path& carpeta, std::size_t limite)
     if (eleccion != "0" || !esNombreSolo(nombre))
         return rechazo(rutaEntreComillas(respuestas) + " no lee la matriz de un archivo de datos");
     DatosDeEjercicio datos{nombre, nombre, ""};
-    if (std::string no = leeDatos(carpeta / "docente" / rutaDeUtf8(nombre), limite, datos); !no.empty())
+    if (std::string no = leeDatos(carpeta / "docente" / rutaDeUtf8(nombre), limite, datos.bytes); !no.empty())
         return rechazo(std::move(no));
     Clase clase;
     clase.ejercicios.push_back(std::move(datos));

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "metas/meta.h"
+#include "grader/reparto.h"
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace corrector {
 
@@ -20,23 +18,6 @@ namespace corrector {
 // Whether the exercise given on the command line is a class rather than a
 // data file: a folder, or a file named clave.csv.
 bool esClase(const std::string& argumento);
-
-struct DatosDeEjercicio {
-    std::string rotulo; // how the table names it: its folder, or its data file's name
-    std::string nombre; // its data file's name
-    std::string bytes;  // that file's
-    // Whose it is, when the key was written from a platform's sheet: the
-    // participant's number and name; empty otherwise.
-    std::string participante = {};
-    std::string nombreDelParticipante = {};
-};
-
-struct Clase {
-    std::vector<DatosDeEjercicio> ejercicios;
-    std::optional<Meta> meta; // the goal the key gives
-    bool conClave = false;
-    std::string error;        // why it cannot be read, in words; empty when it can
-};
 
 // Each data file read whole, none larger than limite.
 Clase leeClase(const std::filesystem::path& ruta, std::size_t limite);

@@ -1,5 +1,7 @@
 #include "grader/duenos.h"
 
+#include "grader/copias.h"
+
 namespace corrector {
 
 void juzgaDuenos(std::vector<Corregido>& resultados, const Duenos& duenos)
@@ -16,6 +18,17 @@ void juzgaDuenos(std::vector<Corregido>& resultados, const Duenos& duenos)
             d->second.nombre.empty() ? "participante " + d->second.participante : d->second.nombre;
         v.notas.insert(v.notas.begin(), "ejercicio de otro participante: " + quien);
     }
+}
+
+void juzgaJuntos(std::vector<Corregido>& resultados, std::vector<std::string>& respuestas, const Duenos& duenos,
+                 bool conHoja, bool clase)
+{
+    ordena(resultados, respuestas);
+    anotaCopias(resultados, respuestas);
+    if (conHoja && !duenos.empty())
+        juzgaDuenos(resultados, duenos);
+    else if (clase)
+        anotaMismoEjercicio(resultados);
 }
 
 } // namespace corrector

@@ -22,4 +22,11 @@ using Duenos = std::map<std::string, Dueno>;
 // known participant, or on an exercise of nobody, stays as it was.
 void juzgaDuenos(std::vector<Corregido>& resultados, const Duenos& duenos);
 
+// What is said of the files together once each is graded, respuestas
+// beside them (grader/copias.h): sorted, copies noted, and whose exercise
+// each solved, by the sheet's participants when the key names them, else
+// in a class only noted when students share one.
+void juzgaJuntos(std::vector<Corregido>& resultados, std::vector<std::string>& respuestas, const Duenos& duenos,
+                 bool conHoja, bool clase);
+
 } // namespace corrector

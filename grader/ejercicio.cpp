@@ -22,6 +22,14 @@ std::string metaInalcanzable(const Ejercicio& ejercicio, Meta meta)
     return "";
 }
 
+std::string metaInalcanzableDicha(const Ejercicio& ejercicio, Meta meta, bool enClase)
+{
+    const std::string inalcanzable = metaInalcanzable(ejercicio, meta);
+    if (inalcanzable.empty())
+        return "";
+    return std::string("meta ") + nombreDeMeta(meta) + ": " + (enClase ? ejercicio.rotulo + ": " : "") + inalcanzable;
+}
+
 std::optional<Ejercicio> ejercicioDeSesion(std::string nombre, std::string datos, const Historia& leida)
 {
     if (!leida.empezada)

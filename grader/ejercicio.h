@@ -38,6 +38,10 @@ std::string notaDelNombre(const std::string& tecleado, const Ejercicio& ejercici
 // judged (a reduced form that overflows); empty when it can.
 std::string metaInalcanzable(const Ejercicio& ejercicio, Meta meta);
 
+// The same as the grader says it, "meta identidad: ...", with the
+// exercise's rótulo in a class; empty when it can.
+std::string metaInalcanzableDicha(const Ejercicio& ejercicio, Meta meta, bool enClase);
+
 // The answers of the session that reads an exercise's data file (served
 // whatever the name) and reduces it: code 100, the program's own reduction.
 inline constexpr char RESPUESTAS_DEL_EJERCICIO[] = "0\nejercicio\n100\n";

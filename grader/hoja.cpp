@@ -75,6 +75,14 @@ std::vector<const Corregido*> mejorPrimero(std::vector<const Corregido*> archivo
     return archivos;
 }
 
+std::string columnaSobrante(const campus::Hoja& leida, const std::string& columna, const std::string& campo,
+                            const std::string& hoja)
+{
+    if (columna.empty() || leida.formato != campus::Formato::moodle)
+        return "";
+    return campo + " es para una hoja de Canvas: " + hoja + " es de Moodle, de una sola tarea";
+}
+
 HojaRellena rellenaHoja(const campus::Hoja& hoja, const std::vector<Corregido>& resultados, bool parcial)
 {
     // Each participant's files, in the results' order.

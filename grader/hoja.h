@@ -26,6 +26,12 @@ std::optional<campus::Calificacion::Parte> parteDe(const Veredicto& veredicto, b
 // then the larger share), the others in their order.
 std::vector<const Corregido*> mejorPrimero(std::vector<const Corregido*> archivos, bool parcial);
 
+// Not taken silently when the teacher meant some column: a Moodle sheet is
+// of one assignment. campo names where the column was given (--columna),
+// hoja the sheet in words; empty when the column goes with the sheet.
+std::string columnaSobrante(const campus::Hoja& leida, const std::string& columna, const std::string& campo,
+                            const std::string& hoja);
+
 struct HojaRellena {
     std::string bytes;
     int sinEntrega = 0;                        // participants of the sheet without a submission

@@ -3,7 +3,6 @@
 #include "campus/html.h"
 #include "grader/archivos.h"
 #include "grader/clase.h"
-#include "grader/copias.h"
 #include "grader/duenos.h"
 #include "grader/csv.h"
 #include "grader/hoja.h"
@@ -98,8 +97,7 @@ Preparado deUnaClase(const Orden& orden)
     for (DatosDeEjercicio& datos : clase.ejercicios) {
         std::optional<Ejercicio> ejercicio = ejercicioDe(datos.nombre, std::move(datos.bytes));
         if (!ejercicio) {
-            p.error = "el archivo de datos de " + entreComillas(datos.rotulo) + ", " + entreComillas(datos.nombre) +
-                      ", no es un archivo de datos de una matriz";
+            p.error = noEsDatosDeClase(datos.rotulo, datos.nombre);
             return p;
         }
         if (!datos.participante.empty())
@@ -126,9 +124,8 @@ HojaLeida leeLaHoja(const Orden& orden)
     campus::LecturaDeHoja l = campus::leeHoja(leida.bytes, orden.columna);
     if (!l.error.empty())
         return {{}, nombre + ": " + l.error + (l.error.ends_with("hay que decir cuál") ? " con --columna" : "")};
-    // Not taken silently: the teacher meant some column.
-    if (!orden.columna.empty() && l.hoja.formato == campus::Formato::moodle)
-        return {{}, "--columna es para una hoja de Canvas: " + nombre + " es de Moodle, de una sola tarea"};
+    if (std::string sobra = columnaSobrante(l.hoja, orden.columna, "--columna", nombre); !sobra.empty())
+        return {{}, std::move(sobra)};
     return {std::move(l.hoja), ""};
 }
 
@@ -192,9 +189,8 @@ int corrigeTodo(const Orden& orden)
     if (!p.error.empty())
         return usoErroneo(p.error);
     for (const Ejercicio& e : p.ejercicios)
-        if (const std::string inalcanzable = metaInalcanzable(e, p.opciones.meta); !inalcanzable.empty())
-            return usoErroneo(std::string("meta ") + nombreDeMeta(p.opciones.meta) + ": " +
-                              (p.clase ? e.rotulo + ": " : "") + inalcanzable);
+        if (const std::string inalcanzable = metaInalcanzableDicha(e, p.opciones.meta, p.clase); !inalcanzable.empty())
+            return usoErroneo(inalcanzable);
 
     const HojaLeida hoja = orden.hoja.empty() ? HojaLeida{} : leeLaHoja(orden);
     if (!hoja.error.empty())
@@ -214,14 +210,7 @@ int corrigeTodo(const Orden& orden)
     resultados.reserve(entregas.size());
     for (std::size_t k = 0; k < entregas.size(); ++k)
         resultados.push_back(corregido(entregas[k], p, respuestas[k], conRetroalimentacion ? &cadenas : nullptr));
-    ordena(resultados, respuestas);
-    anotaCopias(resultados, respuestas);
-    // Whose exercise each file solved: by the sheet's participants when
-    // the key names them, else only noted when students share one.
-    if (!orden.hoja.empty() && !p.duenos.empty())
-        juzgaDuenos(resultados, p.duenos);
-    else if (p.clase)
-        anotaMismoEjercicio(resultados);
+    juzgaJuntos(resultados, respuestas, p.duenos, !orden.hoja.empty(), p.clase);
 
     const Recuento recuento = recuentoDe(resultados);
     const int estado = recuento.incorrectos == 0 && recuento.errores == 0 ? 0 : 1;

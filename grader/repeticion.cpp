@@ -135,54 +135,15 @@ Seguida sigue(const std::string& respuestas, const Servidor& sirve, const Opcion
     return {std::move(s), seguidor.ejercicio, enElMenu};
 }
 
-const Ejercicio* delArchivo(const std::vector<Ejercicio>& clase, const std::string& nombre)
-{
-    const std::string archivo = ultimaParte(nombre);
-    for (const Ejercicio& e : clase)
-        if (e.nombre == archivo)
-            return &e;
-    for (const Ejercicio& e : clase)
-        if (mismoNombre(e.nombre, archivo))
-            return &e;
-    return nullptr;
-}
-
-const Ejercicio* deLaMatriz(const std::vector<Ejercicio>& clase, const Matriz& inicial)
-{
-    for (const Ejercicio& e : clase)
-        if (e.inicial == inicial)
-            return &e;
-    return nullptr;
-}
-
 EnClase enLaClase(const std::string& respuestas, const std::vector<Ejercicio>& clase, const Opciones& opciones,
                   Oyente* tambien)
 {
-    std::optional<std::string> tecleado;
-    const Ejercicio* servido = nullptr;
-    const Servidor sirve = [&](const std::string& nombre) {
-        tecleado = nombre;
-        servido = delArchivo(clase, nombre);
-        return servido != nullptr ? std::optional<std::string>(servido->datos) : std::nullopt;
-    };
+    Tecleado tecleado;
+    const Servidor sirve = [&](const std::string& nombre) { return sirveEnClase(clase, nombre, tecleado); };
     Seguida r = sigue(respuestas, sirve, opciones, [&](Origen origen, const Matriz& inicial) {
-        return servido != nullptr ? servido : origen == Origen::teclado ? deLaMatriz(clase, inicial) : nullptr;
+        return elegidoEnClase(clase, tecleado, origen, inicial);
     }, tambien);
-    if (r.ejercicio != nullptr) {
-        EnClase hecho{calificaSeguida(std::move(r.seguida), r.acabaEnElMenu, *r.ejercicio, opciones), r.ejercicio};
-        if (servido != nullptr)
-            if (std::string nota = notaDelNombre(*tecleado, *servido); !nota.empty())
-                hecho.veredicto.notas.push_back(std::move(nota));
-        return hecho;
-    }
-    if (tecleado)
-        return {ajenaSeguida(std::move(r.seguida), "ejercicio ajeno: «" + *tecleado +
-                                                      "» no es el archivo de datos de ningún ejercicio de la clase")};
-    // A class of one tells where a typed matrix differs from its own; a
-    // session that never had its matrix needs no exercise to say so.
-    if (clase.size() == 1 || !r.seguida.empezada())
-        return {calificaSeguida(std::move(r.seguida), r.acabaEnElMenu, clase.front(), opciones)};
-    return {ajenaSeguida(std::move(r.seguida), "otra matriz: la tecleada no es la de ningún ejercicio de la clase")};
+    return juzgaEnClase(std::move(r.seguida), r.acabaEnElMenu, r.ejercicio, tecleado, clase, opciones);
 }
 
 } // namespace

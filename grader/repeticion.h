@@ -3,6 +3,7 @@
 #include "dialogue/sucesos.h"
 #include "grader/califica.h"
 #include "grader/ejercicio.h"
+#include "grader/enclase.h"
 
 #include <optional>
 #include <string>
@@ -31,16 +32,7 @@ inline constexpr char SIN_MEMORIA_PARA_LA_SESION[] = "sin memoria para esta sesi
 Veredicto corrige(const std::string& bytes, const Ejercicio& ejercicio, const Opciones& opciones,
                   Oyente* tambien = nullptr);
 
-// A class: each student has one of its exercises, and a session finds its
-// own by the data file's name it types (its last part: a folder typed
-// before it does not matter), which is served that exercise's bytes alone;
-// a session typed at the keyboard, by its matrix. A session that is none of
-// them is incorrect: "ejercicio ajeno", "otra matriz".
-struct EnClase {
-    Veredicto veredicto;
-    const Ejercicio* ejercicio = nullptr; // the one it was graded on; none for none
-};
-
+// A class, each session graded on its own exercise (grader/enclase.h).
 EnClase corrigeEnClase(const std::string& bytes, const std::vector<Ejercicio>& clase, const Opciones& opciones,
                        Oyente* tambien = nullptr);
 

@@ -15,7 +15,7 @@ using Fila = std::vector<std::string>;
 const Fila CABECERA = {"archivo", "alumno", "veredicto", "pasos", "meta en", "progreso", "deshaceres", "rechazos", "notas"};
 
 // The numbers, right-aligned; the texts, left-aligned.
-const std::vector<bool> A_LA_DERECHA = {false, false, false, true, true, true, true, true, false};
+const std::vector<std::string> A_LA_DERECHA = {"", "", "", "d", "d", "d", "d", "d", ""};
 
 // Where a platform's participant number goes, and a class's column: after
 // the student's.
@@ -57,14 +57,14 @@ void anadeCelda(std::string& linea, const std::string& celda, std::size_t ancho,
     linea += derecha ? relleno + celda : celda + relleno;
 }
 
-std::string lineaDe(const Fila& fila, const std::vector<std::size_t>& anchos, const std::vector<bool>& aLaDerecha)
+std::string lineaDe(const Fila& fila, const std::vector<std::size_t>& anchos, const Fila& aLaDerecha)
 {
     std::string linea;
     for (std::size_t c = 0; c < fila.size(); ++c) {
         if (c > 0)
             linea += "  ";
         // The last column is not padded, so no line ends in blanks.
-        anadeCelda(linea, fila[c], c + 1 < fila.size() ? anchos[c] : 0, aLaDerecha[c]);
+        anadeCelda(linea, fila[c], c + 1 < fila.size() ? anchos[c] : 0, !aLaDerecha[c].empty());
     }
     while (!linea.empty() && linea.back() == ' ')
         linea.pop_back();
@@ -92,7 +92,8 @@ std::string tablaEnTexto(const std::vector<Corregido>& resultados, bool detalle,
     const bool porParticipante = conParticipantes(resultados);
     const Fila cabecera =
         conColumnas(CABECERA, porParticipante, std::string("participante"), porEjercicio, std::string("ejercicio"));
-    const std::vector<bool> aLaDerecha = conColumnas(A_LA_DERECHA, porParticipante, true, porEjercicio, false);
+    // Strings, as the rows, so that one insertion serves them all.
+    const Fila aLaDerecha = conColumnas(A_LA_DERECHA, porParticipante, std::string("d"), porEjercicio, std::string());
     std::vector<Fila> filas;
     filas.reserve(resultados.size());
     std::vector<std::size_t> anchos(cabecera.size());

@@ -2,9 +2,10 @@
 // desktop's, against opfilas-corrige on the same files: a platform's
 // download picked as a folder, a class graded with its progress on screen,
 // the table cleared when what it graded changes, the CSV and Excel's CSV,
-// the platform's sheet filled.
+// the platform's sheet filled, a class written from the sheet graded on each
+// student's own exercise.
 // Screenshots are left in WORK_DIR.
-// Usage: node corrige_pagina.js PAGE_DIR SOURCE_DIR WORK_DIR GRADER_COMMAND
+// Usage: node corrige_pagina.js PAGE_DIR SOURCE_DIR WORK_DIR GRADER_COMMAND GENERATOR_COMMAND
 'use strict';
 const assert = require('assert');
 const { spawnSync } = require('child_process');
@@ -13,7 +14,7 @@ const path = require('path');
 const puppeteer = require('puppeteer-core');
 const { abreNavegador, descarga, sinViolaciones, pausa } = require('./pagina_comun');
 
-const [carpetaPagina, fuente, trabajo, comandoCorrige] = process.argv.slice(2).map(p => path.resolve(p));
+const [carpetaPagina, fuente, trabajo, comandoCorrige, comandoEjercicio] = process.argv.slice(2).map(p => path.resolve(p));
 fs.mkdirSync(trabajo, { recursive: true });
 const EJERCICIO = path.join(fuente, 'examples', 'ejercicio');
 const correctas = fs.readFileSync(path.join(EJERCICIO, 'respuestas.txt'), 'utf8');
@@ -123,6 +124,90 @@ async function conLaHoja(p, cdp, bajadas, momento) {
     await (await p.$('#corrigeHoja')).evaluate(e => { e.value = ''; e.dispatchEvent(new Event('change')); });
 }
 
+// A class written from Moodle's sheet, one exercise a participant, and its
+// students' download: one on their own exercise, one on another's, one
+// typing the data file's name in capitals, one handing in a file of
+// another class.
+function claseConEntregas(dir) {
+    const hoja = path.join(fuente, 'tests', 'campus', 'moodle-es.csv');
+    const escribe = (semilla, clase) => {
+        const r = spawnSync(comandoEjercicio, ['--filas', '3', '--columnas', '4', '--semilla', semilla, '--hoja', hoja, clase]);
+        assert.strictEqual(r.status, 0, 'opfilas-ejercicio failed: ' + r.stderr);
+    };
+    escribe('11', path.join(dir, 'clase'));
+    escribe('12', path.join(dir, 'otra'));
+    const solucion = (clase, numero) => fs.readFileSync(path.join(dir, clase, 'ejercicio-' + numero, 'docente', 'respuestas.txt'), 'utf8');
+    const archivos = {
+        'Álvaro Peña_20001_assignsubmission_file/respuestas.txt': solucion('clase', '20001'),
+        'beto ruiz_20002_assignsubmission_file/respuestas.txt': solucion('clase', '20001'),
+        'Zoe Íñiguez_20004_assignsubmission_file/r.txt': solucion('clase', '20004').replace(/^(0\n)(.*)$/m, (_, c, n) => c + n.toUpperCase()),
+        'Óscar Muñoz_20003_assignsubmission_file/r.txt': solucion('otra', '20003'),
+    };
+    for (const [ruta, bytes] of Object.entries(archivos)) {
+        fs.mkdirSync(path.dirname(path.join(dir, 'entregas', ruta)), { recursive: true });
+        fs.writeFileSync(path.join(dir, 'entregas', ruta), bytes);
+    }
+    return { hoja, clase: path.join(dir, 'clase'), entregas: path.join(dir, 'entregas') };
+}
+
+function comandoEnClase(argumentos, clase, entregas) {
+    const r = spawnSync(comandoCorrige, [...argumentos, clase, entregas], { maxBuffer: 1 << 26 });
+    assert.ok(r.status === 0 || r.status === 1, 'opfilas-corrige failed: ' + r.stderr);
+    return r.stdout;
+}
+
+// The class's folder picked: the table, both CSVs and the sheet filled are
+// the command's on the same folders; a column given with Moodle's sheet is
+// refused in words, as the command refuses it.
+async function conUnaClase(p, cdp, bajadas, momento) {
+    const { hoja, clase, entregas } = claseConEntregas(fs.mkdtempSync(path.join(trabajo, 'clase-')));
+    const caja = await p.$eval('#corrigeClase', e => e.getBoundingClientRect().toJSON());
+    assert.ok(p.viewport().width > 390 || (caja.height >= 44 && caja.width >= 44), 'the class\'s picker is too small to touch' + momento +
+              ': ' + JSON.stringify(caja));
+    await (await p.$('#corrigeClase')).uploadFile(clase);
+    assert.strictEqual(await p.$eval('#corrigeEjercicio', e => e.files.length), 0, 'the class takes the data file\'s place' + momento);
+    await (await p.$('#corrigeCarpeta')).uploadFile(entregas);
+    await p.select('#corrigeMeta', 'reducida');
+    await corrigeYEspera(p);
+    const tabla = comandoEnClase(['reducida'], clase, entregas).toString();
+    for (const nota of [/^Óscar Muñoz_20003\S+ .* incorrecto .*ejercicio ajeno: «ej-03-/m, /mismo ejercicio que/,
+                        /nombre del archivo de datos con otras mayúsculas: «EJ-04-/, / ejercicio /])
+        assert.match(tabla, nota, 'the command\'s table of the class');
+    assert.strictEqual((await mostrada(p)).tabla, tabla, 'the table of the class' + momento);
+    const csv = await descarga(p, cdp, bajadas, '#bajarCsv', 'correccion.csv');
+    assert.ok(csv.equals(comandoEnClase(['--csv', 'reducida'], clase, entregas)), 'the CSV of the class' + momento);
+    const excel = await descarga(p, cdp, bajadas, '#bajarExcel', 'correccion-excel.csv');
+    assert.ok(excel.equals(comandoEnClase(['--excel', 'reducida'], clase, entregas)), 'Excel\'s CSV of the class' + momento);
+
+    await (await p.$('#corrigeHoja')).uploadFile(hoja);
+    for (const parcial of [false, true]) {
+        if (await p.$eval('#corrigeParcial', e => e.checked) !== parcial)
+            await p.click('#corrigeParcial');
+        await corrigeYEspera(p);
+        const rellena = await descarga(p, cdp, bajadas, '#bajarHoja', 'moodle-es.csv');
+        const opciones = ['--hoja', hoja, ...(parcial ? ['--parcial'] : [])];
+        assert.ok(rellena.equals(comandoEnClase([...opciones, 'reducida'], clase, entregas)), 'the sheet of the class filled' +
+                  (parcial ? ' --parcial' : '') + momento);
+        assert.match((await mostrada(p)).tabla, /^beto ruiz_20002\S+ .* incorrecto .*ejercicio de otro participante: Álvaro Peña/m);
+    }
+    await p.$eval('#corrigeColumna', e => { e.value = '101'; e.dispatchEvent(new Event('change')); });
+    await corrigeYEspera(p);
+    assert.strictEqual(await p.$eval('#corrigeEstado', e => e.textContent),
+                       'No se puede rellenar la hoja «moodle-es.csv»: «Columna de la tarea» es para una hoja de Canvas: ' +
+                       'la hoja es de Moodle, de una sola tarea.', 'a column with Moodle\'s sheet' + momento);
+    assert.deepStrictEqual(await mostrada(p), { tabla: null, csv: false, excel: false }, 'a column with Moodle\'s sheet grades nothing' + momento);
+    await p.$eval('#corrigeColumna', e => { e.value = ''; e.dispatchEvent(new Event('change')); });
+    await (await p.$('#corrigeHoja')).evaluate(e => { e.value = ''; e.dispatchEvent(new Event('change')); });
+    await sinViolaciones(p, 'with a class picked' + momento);
+    // A folder without a key is no class, said before anything is graded.
+    await (await p.$('#corrigeClase')).uploadFile(path.dirname(hoja));
+    await corrigeYEspera(p);
+    assert.match(await p.$eval('#corrigeEstado', e => e.textContent), /^No se puede corregir: «campus» no es la carpeta de una clase .*clave\.csv/,
+                 'a folder without a key' + momento);
+    await (await p.$('#corrigeEjercicio')).uploadFile(path.join(EJERCICIO, 'matriz.txt'));
+    assert.strictEqual(await p.$eval('#corrigeClase', e => e.files.length), 0, 'the data file takes the class\'s place' + momento);
+}
+
 // The words of the grading's status as they changed, and the longest task
 // of the page's thread, from when this is called.
 async function observa(p) {
@@ -196,6 +281,7 @@ async function enUnTamano(navegador, ancho, alto) {
     assert.ok(anchos.tabla <= anchos.seccion, 'the table is wider than its section' + momento);
 
     await conLaHoja(p, cdp, bajadas, momento);
+    await conUnaClase(p, cdp, bajadas, momento);
 
     // A class of 150: the thread handed back, how far it has gone on screen.
     const clase = descargaDeMoodle(fs.mkdtempSync(path.join(trabajo, 'clase-')) + '/entregas', 131);

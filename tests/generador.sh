@@ -188,7 +188,7 @@ tail -n 1 "$c/tabla" | grep -qxF 'Total: 34 archivos; correcto: 31, incorrecto: 
 for clase in "clase de Dvořák" "clase d'Anna" -guion 'cuesta $5 `x` 100% "ya"'; do
     rm -rf "$dir/e" "$dir/f" && mkdir "$dir/e" "$dir/f"
     (cd "$dir/e" && "$generador" --filas 2 --columnas 3 -- "$clase" >/dev/null)
-    orden=$(sed -n 5p "$dir/e/$clase/docente/ficha.txt")
+    orden=$(sed -n 's/^  opfilas-ejercicio /opfilas-ejercicio /p' "$dir/e/$clase/docente/ficha.txt")
     (cd "$dir/f" && PATH=$(dirname "$generador"):$PATH sh -c "$orden" >/dev/null)
     diff -r "$dir/e" "$dir/f" >/dev/null || falla "ficha.txt's command for «$clase» does not give the same folder: $orden"
 done
@@ -211,6 +211,10 @@ while read -r hoja numeros; do
             falla "--hoja $hoja: the task of $n: $(head -n 1 "$clase/ejercicio-$n/alumno/enunciado.txt")"
     done
     grep -qF -e "--hoja $hojas/$hoja " "$clase/ejercicio-$n/docente/ficha.txt" || falla "--hoja $hoja: ficha.txt's command"
+    # The sheet's title as the task's, the version on a line of its own.
+    [ "$(head -n 2 "$clase/ejercicio-$n/docente/ficha.txt" | tail -n 1)" = "$("$generador" --version)" ] &&
+        [ "$(head -n 1 "$clase/ejercicio-$n/docente/ficha.txt")" = "$(head -n 1 "$clase/ejercicio-$n/alumno/enunciado.txt")" ] ||
+        falla "--hoja $hoja: ficha.txt's first lines: $(head -n 2 "$clase/ejercicio-$n/docente/ficha.txt")"
     comprueba "$clase" "$dir/hojas/corrige-${hoja%.*}"
 done <<'FIN'
 moodle-es.csv 20001 20002 20003 20004

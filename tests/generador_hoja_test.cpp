@@ -3,6 +3,7 @@
 // one is, the texts naming the student.
 #include "generator/programa.h"
 #include "generator/textos.h"
+#include "generator/version.h"
 #include "metas/clave.h"
 
 #include <gtest/gtest.h>
@@ -94,8 +95,8 @@ TEST(GeneradorConHoja, EachFolderAndTextSaysWhoseItIs)
         const Archivo* ficha = archivo(archivos, carpeta + "docente/ficha.txt");
         ASSERT_TRUE(enunciado && ficha);
         EXPECT_TRUE(enunciado->bytes.starts_with(titulos[k])) << enunciado->bytes.substr(0, 80);
-        EXPECT_TRUE(ficha->bytes.starts_with(std::string(titulos[k]).substr(0, std::string(titulos[k]).size() - 1) +
-                                             " (opfilas-ejercicio"))
+        // The title as the task's, the versions on a line of their own.
+        EXPECT_TRUE(ficha->bytes.starts_with(std::string(titulos[k]) + versionEscrita() + "\n\n"))
             << ficha->bytes.substr(0, 120);
         // The command that gives the class again reads the same sheet.
         EXPECT_NE(ficha->bytes.find("--hoja \"notas de 1º.csv\" "), std::string::npos);

@@ -160,6 +160,18 @@ TEST_F(Entregas, WithSeveralArgumentsEachPathKeepsItsOwn)
                                     {"no-existe.txt", "", ""}}));
 }
 
+// A teacher who names a folder and a file inside it (or one folder twice)
+// gets each file graded once, at its first place.
+TEST_F(Entregas, AFileNamedTwiceIsFoundOnce)
+{
+    escribe("clase/Ana/r.txt", "0\n");
+    escribe("clase/Beto/r.txt", "0\n");
+    const std::string clase = (raiz / "clase").string(), ana = (raiz / "clase" / "Ana" / "r.txt").string();
+    const std::string anaOtraVez = (raiz / "clase" / "Beto" / ".." / "Ana" / "r.txt").string();
+    EXPECT_EQ(resumen(buscaEntregas({clase, ana, anaOtraVez, clase + "/"}, raiz / "m.txt")),
+              (std::vector<Hallada>{{clase + "/Ana/r.txt", "Ana", ""}, {clase + "/Beto/r.txt", "Beto", ""}}));
+}
+
 TEST_F(Entregas, AFileIsReadUpToOneByteBeyondTheLimit)
 {
     escribe("grande.txt", std::string(200000, '\n'));

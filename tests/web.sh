@@ -9,7 +9,7 @@
 #                                                  the page in Chromium, against the
 #                                                  terminal program and the two commands
 #        web.sh unidad SOURCE_DIR WORK_DIR TEST.js      one module's tests
-#        web.sh corrige SOURCE_DIR WORK_DIR GRADER      the grading view in Chromium,
+#        web.sh corrige SOURCE_DIR WORK_DIR GRADER GENERATOR  the grading view in Chromium,
 #                                                  against the grader
 #        web.sh compacta SOURCE_DIR WORK_DIR       the page's files compacted for its folder
 #        web.sh compactado SOURCE_DIR WORK_DIR TEST.js  one module's tests on the page's folder
@@ -66,7 +66,7 @@ corrige)
     done
     rm -rf "$trabajo/corrige"
     NODE_PATH=$fuente/tests/node_modules:$NODE_PATH node "$fuente/tests/corrige_pagina.js" \
-        "$compilacion/web/pagina" "$fuente" "$trabajo/corrige" "$4"
+        "$compilacion/web/pagina" "$fuente" "$trabajo/corrige" "$4" "$5"
     ;;
 compacta)
     node "$fuente/tests/compacta_test.js" "$fuente/web" "$(em-config EMSCRIPTEN_ROOT)" "$trabajo"

@@ -6,7 +6,7 @@
 
 EM_JS(int, tipoDeEncargo, (), {
     const tipos = ['sesion', 'solucion', 'ejercicio', 'menu', 'corrige', 'tabla', 'respuestas', 'metas', 'referencia',
-                   'consejo'];
+                   'consejo', 'clase'];
     return Math.max(0, tipos.indexOf((Module.encargo || {}).tipo || 'sesion'));
 });
 

@@ -9,7 +9,7 @@
 // run of its own, since a run ends with its process; the page passes what
 // one run hands back (Module.entrega) to the next.
 
-enum class Encargo { sesion, solucion, ejercicio, menu, corrige, tabla, respuestas, metas, referencia, consejo };
+enum class Encargo { sesion, solucion, ejercicio, menu, corrige, tabla, respuestas, metas, referencia, consejo, clase };
 
 Encargo encargoPedido();
 

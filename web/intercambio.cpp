@@ -78,6 +78,7 @@ void Empaque::corregido(const Corregido& valor)
     entero(v.columnas);
     textos(*this, v.notas);
     textos(*this, v.operaciones);
+    texto(valor.ejercicio);
 }
 
 void Empaque::ejercicio(const Ejercicio& valor)
@@ -134,6 +135,7 @@ Corregido Desempaque::corregido()
     v.columnas = entero();
     v.notas = textos(*this);
     v.operaciones = textos(*this);
+    valor.ejercicio = texto();
     return valor;
 }
 

@@ -93,6 +93,30 @@
         canal.port2.postMessage(null);
     });
 
+    const junta = lista => {
+        const juntos = new Uint8Array(lista.reduce((t, c) => t + c.length, 0));
+        lista.reduce((desde, c) => (juntos.set(c, desde), desde + c.length), 0);
+        return juntos;
+    };
+
+    // A class as opfilas-corrige reads its folder, each exercise read and
+    // reduced in a run of its own: { clase, matrices } to pass on, or
+    // { error } or { errorHoja } in bytes. c is { clave, rutaClave, carpeta,
+    // archivos }, each of them { carpeta, nombre, bytes } of an exercise's docente/.
+    async function leeClase(c, meta, laHoja) {
+        const pedido = Object.assign({ tipo: 'clase', clave: c.clave, rutaClave: c.rutaClave, carpeta: c.carpeta,
+                                       archivos: String(c.archivos.length) }, laHoja);
+        c.archivos.forEach((a, k) => Object.assign(pedido, { ['carpeta' + k]: a.carpeta, ['nombre' + k]: a.nombre, ['bytes' + k]: a.bytes }));
+        const leida = await ejecuta(pedido), matrices = [];
+        for (let k = 0; leida.clase && k < +aTexto(leida.cuantos); ++k) {
+            const una = await ejecuta({ tipo: 'ejercicio', clase: leida.clase, indice: String(k), meta });
+            if (una.error)
+                return una;
+            matrices.push(una.ejercicio);
+        }
+        return leida.clase ? { clase: leida.clase, matrices: junta(matrices) } : leida;
+    }
+
     // The answers files graded against the exercise as opfilas-corrige META
     // EJERCICIO ARCHIVOS... does in their folder: { tabla, csv, excel }, or
     // { error }. Each entrega is { archivo, alumno, bytes }, named as the
@@ -100,15 +124,19 @@
     // sigue() turns false (the files or the goal changed) it stops, giving
     // { cancelada: true }. With hoja ({ bytes, columna, parcial }), a
     // platform's sheet, as opfilas-corrige --hoja fills it: { hoja, avisos }
-    // too, or { errorHoja } in words before any file is graded.
+    // too, or { errorHoja } in words before any file is graded. With
+    // ejercicio.clase (see leeClase), a class as opfilas-corrige META CLASE
+    // grades it.
     async function corrige(ejercicio, meta, entregas, avanza = () => {}, sigue = () => true, hoja = null) {
         const datos = ejercicio.bytes;
         const laHoja = hoja ? { conHoja: '1', hoja: hoja.bytes, columna: hoja.columna, parcial: hoja.parcial ? '1' : '0' } : {};
-        const leido = await ejecuta(Object.assign({ tipo: 'ejercicio', nombre: ejercicio.nombre, datos, meta }, laHoja));
+        const leido = ejercicio.clase ? await leeClase(ejercicio.clase, meta, laHoja)
+                                      : await ejecuta(Object.assign({ tipo: 'ejercicio', nombre: ejercicio.nombre, datos, meta }, laHoja));
         if (leido.errorHoja)
             return { errorHoja: aTexto(leido.errorHoja) };
         if (leido.error)
             return { error: aTexto(leido.error) };
+        const base = ejercicio.clase ? { clase: leido.clase, matrices: leido.matrices } : { datos, nombre: ejercicio.nombre, ejercicio: leido.ejercicio };
         const corregidos = [];
         let desde = performance.now();
         for (const [k, entrega] of entregas.entries()) {
@@ -119,18 +147,17 @@
             if (!sigue())
                 return { cancelada: true };
             const respuestas = leidas(entrega.bytes);
-            const menu = await ejecuta({ tipo: 'menu', respuestas, datos });
-            const hecho = await ejecuta({ tipo: 'corrige', archivo: entrega.archivo, alumno: entrega.alumno, respuestas, datos,
-                                          meta, nombre: ejercicio.nombre, ejercicio: leido.ejercicio, menu: menu.menu || '0' });
+            const menu = await ejecuta(Object.assign({ tipo: 'menu', respuestas }, base));
+            const hecho = await ejecuta(Object.assign({ tipo: 'corrige', archivo: entrega.archivo, alumno: entrega.alumno, respuestas,
+                                                        meta, menu: menu.menu || '0' }, base));
             corregidos.push(hecho.corregido);
             avanza(k + 1);
         }
         await cede();
         if (!sigue())
             return { cancelada: true };
-        const juntos = new Uint8Array(corregidos.reduce((t, c) => t + c.length, 0));
-        corregidos.reduce((desde, c) => (juntos.set(c, desde), desde + c.length), 0);
-        const tabla = await ejecuta(Object.assign({ tipo: 'tabla', corregidos: juntos }, laHoja));
+        const tabla = await ejecuta(Object.assign({ tipo: 'tabla', corregidos: junta(corregidos) }, laHoja,
+                                                  ejercicio.clase ? { clase: leido.clase, conClase: '1' } : {}));
         return { tabla: aTexto(tabla.tabla), csv: tabla.csv, excel: tabla.excel, hoja: tabla.hoja,
                  avisos: tabla.avisos ? aTexto(tabla.avisos) : '' };
     }

@@ -30,6 +30,7 @@ EM_JS(void, copiaArchivo, (const char* nombre, char* destino), {
 namespace {
 
 const std::string* servido = nullptr;
+std::optional<std::string> (*servidor)(const std::string&) = nullptr;
 
 void cuentaFinFatal(int estado, Causa causa)
 {
@@ -52,6 +53,8 @@ void cuentaFinFatal(int estado, Causa causa)
 
 void sirveSiempre(const std::string* datos) { servido = datos; }
 
+void sirveCon(std::optional<std::string> (*s)(const std::string& nombre)) { servidor = s; }
+
 void terminaProceso(int estado, Causa causa)
 {
     cuentaFinFatal(estado, causa);
@@ -73,6 +76,10 @@ std::FILE* abreArchivoDeDatos(const char* nombre)
 {
     if (servido != nullptr)
         return leeBytes(*servido);
+    if (servidor != nullptr) {
+        std::optional<std::string> bytes = servidor(nombre);
+        return bytes ? leeBytes(std::move(*bytes)) : nullptr;
+    }
     const int largo = largoDelArchivo(nombre);
     if (largo < 0)
         return nullptr;

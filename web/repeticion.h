@@ -3,6 +3,7 @@
 #include "runner/registro.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // A replay in memory, as the companion commands replay an answers file:
@@ -16,3 +17,6 @@ void terminaEncargo();
 // The data file a replay is served whatever name its session types, as the
 // grader serves the exercise (nullptr: the page's folder, by name).
 void sirveSiempre(const std::string* datos);
+
+// Or, for a class, the bytes of the name typed, or nothing for none.
+void sirveCon(std::optional<std::string> (*servidor)(const std::string& nombre));

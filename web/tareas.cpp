@@ -1,7 +1,8 @@
 // The replays the page asks for, each as its companion command does it: the
 // worked solution of the answers downloaded (opfilas-solucion), and the
-// grading of answers files against an exercise (opfilas-corrige), whose
-// steps take a run each: the exercise read and reduced, each file's answers
+// grading of answers files against an exercise or a class (opfilas-corrige),
+// whose steps take a run each: a class's key read, the exercise (or each of
+// the class's) read and reduced, each file's answers
 // with a 0 after them (do they run out at the menu?), each file graded, and
 // the table of them all, or a platform's sheet filled. And the answers
 // file the page replays, read as the commands read theirs.
@@ -10,11 +11,13 @@
 #include "campus/hoja.h"
 #include "campus/html.h"
 #include "grader/califica.h"
-#include "grader/copias.h"
 #include "grader/csv.h"
+#include "grader/duenos.h"
 #include "grader/ejercicio.h"
+#include "grader/enclase.h"
 #include "grader/hoja.h"
 #include "grader/procedencia.h"
+#include "grader/reparto.h"
 #include "grader/tabla.h"
 #include "runner/respuestas.h"
 #include "solution/avisos.h"
@@ -30,6 +33,17 @@ using namespace corrector;
 namespace {
 
 std::string datos;
+// A class's exercises, when the page gives one, and what its session typed.
+std::vector<Ejercicio> laClase;
+Tecleado tecleado;
+
+void sirveLaClaseOLosDatos()
+{
+    if (laClase.empty())
+        sirveSiempre(&datos);
+    else
+        sirveCon([](const std::string& nombre) { return sirveEnClase(laClase, nombre, tecleado); });
+}
 
 int escribeSolucion()
 {
@@ -58,9 +72,64 @@ std::optional<campus::LecturaDeHoja> hojaDada()
 {
     if (datoDelEncargo("conHoja") != "1")
         return std::nullopt;
-    return campus::leeHoja(datoDelEncargo("hoja"), datoDelEncargo("columna"));
+    const std::string columna = datoDelEncargo("columna");
+    campus::LecturaDeHoja leida = campus::leeHoja(datoDelEncargo("hoja"), columna);
+    if (leida.error.empty())
+        leida.error = columnaSobrante(leida.hoja, columna, "«Columna de la tarea»", "la hoja");
+    return leida;
 }
 
+// The class the page passes from run to run: each exercise's data file and
+// whose it is (clase), and the matrices of those read (matrices).
+std::vector<Ejercicio> claseDada(Duenos* duenos = nullptr)
+{
+    const std::string bytes = datoDelEncargo("clase"), leidas = datoDelEncargo("matrices");
+    Desempaque clase(bytes), matrices(leidas);
+    std::vector<Ejercicio> ejercicios;
+    while (clase.quedan()) {
+        const std::string rotulo = clase.texto(), nombre = clase.texto(), archivo = clase.texto();
+        const Dueno dueno{clase.texto(), clase.texto()};
+        ejercicios.push_back(matrices.ejercicio(nombre, archivo));
+        ejercicios.back().rotulo = rotulo;
+        if (duenos != nullptr && !dueno.participante.empty())
+            (*duenos)[rotulo] = dueno;
+    }
+    return ejercicios;
+}
+
+// A class's key and the files of its exercises' docente/ folders, as the
+// page found them in the folder picked: archivos of them, each its
+// exercise's folder, its name and its bytes.
+int leeLaClase()
+{
+    if (const std::optional<campus::LecturaDeHoja> hoja = hojaDada(); hoja && !hoja->error.empty()) {
+        entrega("errorHoja", hoja->error);
+        return 0;
+    }
+    const auto dato = [](const char* clave, int k) { return datoDelEncargo((clave + std::to_string(k)).c_str()); };
+    const int archivos = std::atoi(datoDelEncargo("archivos").c_str());
+    const BuscaDatos busca = [&](const std::string& nombre) -> std::optional<DatosHallados> {
+        for (int k = 0; k < archivos; ++k)
+            if (dato("nombre", k) == nombre)
+                return DatosHallados{dato("carpeta", k), dato("bytes", k), ""};
+        return std::nullopt;
+    };
+    const Clase leida = claseDeClave(datoDelEncargo("clave"), datoDelEncargo("rutaClave"), datoDelEncargo("carpeta"), busca);
+    if (!leida.error.empty()) {
+        entrega("error", leida.error);
+        return 0;
+    }
+    Empaque empaque;
+    for (const DatosDeEjercicio& d : leida.ejercicios)
+        for (const std::string* t : {&d.rotulo, &d.nombre, &d.bytes, &d.participante, &d.nombreDelParticipante})
+            empaque.texto(*t);
+    entrega("clase", empaque.bytes());
+    entrega("cuantos", std::to_string(leida.ejercicios.size()));
+    return 0;
+}
+
+// The exercise read and reduced: the one data file given, or a class's
+// exercise (indice), as the command reads each.
 int ejercicio()
 {
     // A sheet that cannot be filled stops the grading before it starts, as in the command.
@@ -68,17 +137,23 @@ int ejercicio()
         entrega("errorHoja", hoja->error);
         return 0;
     }
-    const std::string nombre = datoDelEncargo("nombre");
+    const std::size_t k = static_cast<std::size_t>(std::atoi(datoDelEncargo("indice").c_str()));
+    const bool enClase = k < laClase.size();
+    const std::string nombre = enClase ? laClase[k].nombre : datoDelEncargo("nombre");
+    const std::string rotulo = enClase ? laClase[k].rotulo : "";
+    if (enClase)
+        datos = laClase[k].datos;
     const Meta meta = metaPedida();
     sirveSiempre(&datos);
-    repite(RESPUESTAS_DEL_EJERCICIO, [nombre, meta](const Historia& h) {
-        const std::optional<Ejercicio> e = ejercicioDeSesion(nombre, datos, h);
+    repite(RESPUESTAS_DEL_EJERCICIO, [nombre, rotulo, enClase, meta](const Historia& h) {
+        std::optional<Ejercicio> e = ejercicioDeSesion(nombre, datos, h);
         if (!e) {
-            entrega("error", noEsEjercicio(nombre, datos));
+            entrega("error", enClase ? noEsDatosDeClase(rotulo, nombre) : noEsEjercicio(nombre, datos));
             return;
         }
-        if (const std::string inalcanzable = metaInalcanzable(*e, meta); !inalcanzable.empty()) {
-            entrega("error", std::string("meta ") + nombreDeMeta(meta) + ": " + inalcanzable);
+        e->rotulo = rotulo;
+        if (const std::string inalcanzable = metaInalcanzableDicha(*e, meta, enClase); !inalcanzable.empty()) {
+            entrega("error", inalcanzable);
             return;
         }
         Empaque empaque;
@@ -92,8 +167,19 @@ int acabaEnElMenu()
     const Respuestas respuestas = textoDeRespuestas(datoDelEncargo("respuestas"));
     if (!respuestas.error.empty())
         return 0;
-    sirveSiempre(&datos);
+    sirveLaClaseOLosDatos();
     repite(conCeroDetras(respuestas.texto), [](const Historia& h) { entrega("menu", h.fin == Fin::codigo0 ? "1" : "0"); });
+}
+
+// A session of a class, graded on the exercise it finds as the command finds it.
+EnClase enLaClase(const Historia& h, bool acaba, const Opciones& opciones)
+{
+    const Ejercicio* e = h.empezada ? elegidoEnClase(laClase, tecleado, h.origen, h.inicial) : nullptr;
+    const bool suya = e != nullptr && h.inicial == e->inicial;
+    const Matriz* reducida = e != nullptr && e->reducida ? &*e->reducida : nullptr;
+    Seguimiento s = seguimientoDe(h, suya ? std::optional<Meta>(opciones.meta) : std::nullopt, reducida);
+    const bool enElMenu = s.empezada() && s.terminada() && s.fin() == Fin::finDeEntrada && acaba;
+    return juzgaEnClase(std::move(s), enElMenu, e, tecleado, laClase, opciones);
 }
 
 int corrige()
@@ -118,16 +204,22 @@ int corrige()
     Opciones opciones;
     opciones.meta = metaPedida();
     const bool acaba = datoDelEncargo("menu") == "1";
-    sirveSiempre(&datos);
+    sirveLaClaseOLosDatos();
     repite(respuestas.texto, [de, e, opciones, acaba, nota = respuestas.nota, texto = respuestas.texto](const Historia& h) {
-        Repeticion r{h};
-        r.acabaEnElMenu = h.empezada && h.terminada && h.fin == Fin::finDeEntrada && acaba;
-        Veredicto v = califica(r, e, opciones);
-        if (!nota.empty())
-            v.notas.push_back(nota);
-        // The answers go with it, so that the table can tell copies as the command does.
         Corregido c = de.corregido;
-        c.veredicto = std::move(v);
+        if (laClase.empty()) {
+            Repeticion r{h};
+            r.acabaEnElMenu = h.empezada && h.terminada && h.fin == Fin::finDeEntrada && acaba;
+            c.veredicto = califica(r, e, opciones);
+        } else {
+            EnClase hecho = enLaClase(h, acaba, opciones);
+            c.veredicto = std::move(hecho.veredicto);
+            if (hecho.ejercicio != nullptr)
+                c.ejercicio = hecho.ejercicio->rotulo;
+        }
+        if (!nota.empty())
+            c.veredicto.notas.push_back(nota);
+        // The answers go with it, so that the table can tell copies as the command does.
         Empaque empaque;
         empaque.corregido(c);
         empaque.texto(texto);
@@ -155,12 +247,15 @@ int tabla()
         resultados.push_back(desempaque.corregido());
         respuestas.push_back(desempaque.texto());
     }
-    ordena(resultados, respuestas);
-    anotaCopias(resultados, respuestas);
-    entrega("tabla", tablaEnTexto(resultados, false));
-    entrega("csv", tablaEnCsv(resultados, Dialecto::rfc4180, false));
-    entrega("excel", tablaEnCsv(resultados, Dialecto::excel, false));
-    if (const std::optional<campus::LecturaDeHoja> hoja = hojaDada(); hoja && hoja->error.empty()) {
+    const std::optional<campus::LecturaDeHoja> hoja = hojaDada();
+    const bool clase = datoDelEncargo("conClase") == "1";
+    Duenos duenos;
+    claseDada(&duenos);
+    juzgaJuntos(resultados, respuestas, duenos, hoja.has_value(), clase);
+    entrega("tabla", tablaEnTexto(resultados, false, clase));
+    entrega("csv", tablaEnCsv(resultados, Dialecto::rfc4180, false, clase));
+    entrega("excel", tablaEnCsv(resultados, Dialecto::excel, false, clase));
+    if (hoja && hoja->error.empty()) {
         const HojaRellena rellena = rellenaHoja(hoja->hoja, resultados, datoDelEncargo("parcial") == "1");
         entrega("hoja", rellena.bytes);
         std::string avisos;
@@ -176,11 +271,14 @@ int tabla()
 int cumpleEncargo(Encargo encargo)
 {
     datos = datoDelEncargo("datos");
+    laClase = claseDada();
     switch (encargo) {
     case Encargo::solucion:
         return escribeSolucion();
     case Encargo::ejercicio:
         return ejercicio();
+    case Encargo::clase:
+        return leeLaClase();
     case Encargo::menu:
         return acabaEnElMenu();
     case Encargo::corrige:
