@@ -9,7 +9,7 @@
 
     const { tabla, cambiadas, elemento } = raiz.opfilas.matriz;
     // Entries made and laid out in one frame: a few milliseconds each way.
-    const POR_TROZO = 100;
+    const POR_TROZO = 50;
 
     class Historial {
         // panel, seccion, lista: where the matrix and the steps go. al.lineas():

@@ -292,14 +292,20 @@
             return k;
         }
 
+        // Told in a task of its own: the program's last stretch of a replay
+        // was one already.
         termina(codigo) {
             if (this.terminada)
                 return;
             this.porMostrar += this.decodificador.decode();
-            this.muestra();
             this.terminada = true;
             this.cola = [];
-            this.al.termina(codigo);
+            siguienteTarea().then(() => {
+                if (this.abandonada)
+                    return;
+                this.muestra();
+                this.al.termina(codigo);
+            });
         }
 
         // A call into the running program while it waits (it ran to its
