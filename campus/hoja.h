@@ -62,8 +62,13 @@ struct LecturaDeHoja {
 // header has them; it may be empty when the sheet has only one.
 LecturaDeHoja leeHoja(std::string_view bytes, std::string_view columna);
 
-// A sheet is a few hundred bytes a participant: this is far beyond any class.
-inline constexpr std::size_t TAMANO_MAXIMO_HOJA = std::size_t{64} * 1024 * 1024;
+// A sheet is a few hundred bytes a participant: this holds some ten
+// thousand, and keeps what reading it costs (each field kept apart, some
+// hundred bytes for one of blank lines or commas) under a gigabyte.
+inline constexpr std::size_t TAMANO_MAXIMO_HOJA = std::size_t{8} * 1024 * 1024;
+
+// That size, as messages say it: "8 MiB".
+inline std::string tamanoMaximoDeHoja() { return std::to_string(TAMANO_MAXIMO_HOJA / (1024 * 1024)) + " MiB"; }
 
 struct Participante {
     std::string numero; // as the downloads name the participant

@@ -71,8 +71,10 @@ bool marcaLineas(std::string_view html)
 // "&amp;" and the like at texto[k]; k is left after it. Unknown ones stay.
 std::string entidad(std::string_view texto, std::size_t& k)
 {
-    const std::size_t fin = texto.find(';', k);
-    if (fin == std::string_view::npos || fin - k > 10) {
+    // Looked for only where a name could end: a text of many '&' stays linear.
+    const std::size_t cerca = texto.substr(k, 11).find(';');
+    const std::size_t fin = cerca == std::string_view::npos ? cerca : k + cerca;
+    if (fin == std::string_view::npos) {
         ++k;
         return "&";
     }

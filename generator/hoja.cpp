@@ -28,7 +28,7 @@ std::string leeLaHoja(Pedido& p)
     if (!archivo.error.empty())
         return nombre + ": no se puede leer: " + archivo.error;
     if (archivo.bytes.size() > campus::TAMANO_MAXIMO_HOJA)
-        return nombre + " pasa de 64 MiB: no es una hoja de calificaciones";
+        return nombre + " pasa de " + campus::tamanoMaximoDeHoja() + ": no es una hoja de calificaciones";
     ParticipantesDeHoja leida = participantesDeHoja(archivo.bytes);
     if (!leida.error.empty())
         return nombre + ": " + leida.error;

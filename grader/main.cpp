@@ -120,7 +120,7 @@ HojaLeida leeLaHoja(const Orden& orden)
     if (!leida.error.empty())
         return {{}, "no se puede leer " + nombre + ": " + leida.error};
     if (leida.bytes.size() > campus::TAMANO_MAXIMO_HOJA)
-        return {{}, nombre + " pasa de 64 MiB"};
+        return {{}, nombre + " pasa de " + campus::tamanoMaximoDeHoja()};
     campus::LecturaDeHoja l = campus::leeHoja(leida.bytes, orden.columna);
     if (!l.error.empty())
         return {{}, nombre + ": " + l.error + (l.error.ends_with("hay que decir cuál") ? " con --columna" : "")};
