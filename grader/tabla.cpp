@@ -92,7 +92,8 @@ std::string tablaEnTexto(const std::vector<Corregido>& resultados, bool detalle,
     const bool porParticipante = conParticipantes(resultados);
     const Fila cabecera =
         conColumnas(CABECERA, porParticipante, std::string("participante"), porEjercicio, std::string("ejercicio"));
-    // Strings, as the rows, so that one insertion serves them all.
+    // Strings, as the rows, so that one instance of conColumnas serves both:
+    // the page's program is built from this code too, within its size.
     const Fila aLaDerecha = conColumnas(A_LA_DERECHA, porParticipante, std::string("d"), porEjercicio, std::string());
     std::vector<Fila> filas;
     filas.reserve(resultados.size());

@@ -113,7 +113,6 @@ TEST(OrdenDeNombres, OnlyEqualNamesHaveEqualKeys)
         SCOPED_TRACE(std::string(d.a) + " / " + d.b);
         EXPECT_NE(claveDeOrden(d.a), claveDeOrden(d.b));
     }
-    EXPECT_EQ(claveDeOrden("Ana"), claveDeOrden("Ana"));
 }
 
 TEST(Registros, FieldsWhereTheirBytesAre)
@@ -379,7 +378,7 @@ TEST(Relleno, OnlyTheCellsFilledChange)
          "", {0, 1}, "mal", "Identifier,Grade,Maximum Grade,Last modified (grade),Online text,Feedback comments\n"
          "Participant 7,0.00,10.00,-,,opfilas: mal"},
         // No comment column: only the grade.
-        {"Identifier,Grade,Maximum grade,Last modified (grade)\nParticipant 7,5.00,10.00,-\n", "", {1, 2}, "ok",
+        {"Identifier,Grade,Maximum grade,Last modified (grade)\nParticipant 7,,10.00,-\n", "", {1, 2}, "ok",
          "Identifier,Grade,Maximum grade,Last modified (grade)\nParticipant 7,5.00,10.00,-\n"},
         // Canvas: the points possible give the scale; no comment is written.
         {"Student,ID,SIS Login ID,Section,A (1),B (2)\n,,,,Manual Posting,\n    Points Possible,,,,5,(read only)\n"

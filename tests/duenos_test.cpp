@@ -87,7 +87,7 @@ TEST(Duenos, WithoutTheSheetStudentsOnOneExerciseAreNoted)
     for (std::size_t k = 0; k < resultados.size(); ++k) {
         const Veredicto& v = resultados[k].veredicto;
         const std::string ultima = v.notas.empty() ? "" : v.notas.back();
-        EXPECT_EQ(ultima == notas[k] || (notas[k].empty() && !ultima.starts_with("mismo ejercicio")), true)
+        EXPECT_TRUE(ultima == notas[k] || (notas[k].empty() && !ultima.starts_with("mismo ejercicio")))
             << resultados[k].archivo << ": " << ultima;
         EXPECT_EQ(v.juicio, k == 1 || k >= 6 ? Juicio::incorrecto : Juicio::correcto) << resultados[k].archivo;
     }

@@ -160,8 +160,7 @@ TEST(HojaDelCorrector, CopiesNameEachOther)
 
 // Whatever order a folder is read in, a note names the first of the other
 // files in the table's order and counts the rest, each file's answers
-// going with it when the rows are sorted; many copies of one text cost no
-// comparison of every pair (a class may hand in the example's answers).
+// going with it when the rows are sorted.
 TEST(HojaDelCorrector, CopiesNamedInTheTablesOrder)
 {
     std::vector<Corregido> resultados;

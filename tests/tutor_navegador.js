@@ -456,7 +456,7 @@ module.exports = function pruebasDelTutor(h) {
                 await opera(operacion(k), p);
             const cien = await juzgado(99);
             cien.solo = await rejuzgado();
-            // The same words as a replay of the whole session gives.
+            // The follower still judges after a hundred steps.
             assert.match(await texto(p, 'metaProgreso'), /columnas como pide la meta/);
             console.log('figure: the tutor, 20 x 20 with fractions, goal escalonada: a step to its judgement on screen at step 1 ' +
                         uno.todo + ' ms, at step 100 ' + cien.todo + ' ms (ratio ' + (cien.todo / uno.todo).toFixed(2) +

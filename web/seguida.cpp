@@ -19,10 +19,6 @@ void SeguidaDeLaPagina::cuenta(Suceso suceso)
     }
     if (suceso.tipo == Suceso::Tipo::inicio || suceso.tipo == Suceso::Tipo::termina)
         actual_ = suceso.matriz;
-    if (suceso.tipo == Suceso::Tipo::fin) {
-        terminada_ = true;
-        fin_ = suceso.fin;
-    }
     if (ejercicio_)
         sigue(suceso);
     else

@@ -25,8 +25,6 @@ public:
     // As the session's answers read so far, replayed, would leave it: cut
     // short where they run out. Nothing until the exercise is known.
     std::optional<corrector::Seguimiento> hastaAhora(Meta meta) const;
-    bool terminada() const { return terminada_; }
-    Fin fin() const { return fin_; }
     const std::string& archivo() const { return archivo_; }
     Origen origen() const { return origen_; }
 
@@ -36,8 +34,7 @@ private:
     std::vector<Suceso> esperando_;
     std::optional<corrector::Ejercicio> ejercicio_;
     std::array<corrector::Seguimiento, 4> seguidas_; // in the order of METAS
-    bool empezada_ = false, terminada_ = false;
-    Fin fin_ = Fin::finDeEntrada;
+    bool empezada_ = false;
     Origen origen_ = Origen::teclado;
     std::string archivo_;
     Matriz actual_;
